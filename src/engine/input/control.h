@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/math/vector.h"
+
+#include <string_view>
+
+namespace engine {
+
+/// A stick tilted less than this is taken to be at rest.
+inline constexpr float k_deadZone = 0.125f;
+
+/// A trigger or stick pushed this far counts as a held button.
+inline constexpr float k_pressPoint = 0.5f;
+
+/// One key, button, trigger or stick. A button's value is (1, 0) while it is down.
+struct Control {
+    /// "Keyboard", "Mouse", "Gamepad", "Screen" or "Script".
+    std::string_view device;
+    Vec2 value;
+
+    /// What has happened since the last frame ended. A tap between two frames sets both.
+    bool pressed = false;
+    bool released = false;
+
+    bool held() const { return LengthSquared(value) >= k_pressPoint * k_pressPoint; }
+};
+
+} // namespace engine
