@@ -1,0 +1,101 @@
+#include "engine/storage/files.h"
+
+#include <fmt/core.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+std::error_code LastError()
+{
+    return {errno, std::generic_category()};
+}
+
+class Descriptor {
+public:
+    Descriptor(const std::filesystem::path& path, int flags) : m_number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    ~Descriptor()
+    {
+        if (m_number >= 0)
+            close(m_number);
+    }
+
+    operator int() const { return m_number; }
+
+private:
+    int m_number;
+};
+
+std::error_code WriteAndSync(const std::filesystem::path& path, std::string_view content)
+{
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (file < 0)
+        return LastError();
+    while (!content.empty()) {
+        const ssize_t written = write(file, content.data(), content.size());
+        if (written >= 0)
+            content.remove_prefix(static_cast<std::size_t>(written));
+        else if (errno != EINTR)
+            return LastError();
+    }
+    return fsync(file) == 0 ? std::error_code() : LastError();
+}
+
+} // namespace
+
+std::error_code ReadFile(const std::filesystem::path& path, std::string& content)
+{
+    const Descriptor file(path, O_RDONLY);
+    if (file < 0)
+        return LastError();
+
+    content.clear();
+    char block[1 << 16];
+    for (ssize_t count; (count = read(file, block, sizeof block)) != 0;) {
+        if (count > 0)
+            content.append(block, static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            return LastError();
+    }
+    return {};
+}
+
+std::error_code WriteFile(const std::filesystem::path& path, std::string_view content)
+{
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        return error;
+
+    // One fixed name, so that what a killed write leaves behind is used up by the next.
+    const std::filesystem::path temporary = path.string() + ".tmp";
+    error = WriteAndSync(temporary, content);
+    if (!error)
+        std::filesystem::rename(temporary, path, error);
+    if (error) {
+        unlink(temporary.c_str());
+        return error;
+    }
+
+    // The new name itself is only safe once the folder is on the disk.
+    fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY));
+    return {};
+}
+
+std::filesystem::path DamagedName(const std::filesystem::path& path)
+{
+    std::filesystem::path name = path.string() + ".damaged";
+    std::error_code ignored;
+    for (int number = 2; std::filesystem::exists(name, ignored); ++number)
+        name = fmt::format("{}.{}.damaged", path.string(), number);
+    return name;
+}
+
+} // namespace engine

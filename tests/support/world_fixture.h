@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/content/reader.h"
+#include "engine/scene/log.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
+#include "support/matchers.h"
+
+#include <filesystem>
+
+/// A world with the game's content and an empty data folder. A test fails if it logs an error that it does not take.
+class WorldTest : public testing::Test {
+protected:
+    WorldTest();
+    ~WorldTest() override;
+
+    /// Ends the world and begins another on the same data folder, as a new process would.
+    void Restart(std::uint64_t seed = 0);
+
+    /// Runs a scene given as JSON: a whole scene, or just its list of objects.
+    void Load(const std::string& json);
+    engine::Faults TryLoad(const std::string& json);
+    /// Runs a scene of the content, or one that was provided.
+    void LoadNamed(const std::string& name);
+    void ProvideScene(const std::string& name, const std::string& json);
+    void ProvideTemplate(const std::string& name, const std::string& json);
+
+    /// The object at a path such as "/Hero/Skin", active or not; empty if there is none.
+    static engine::Ref<engine::SceneObject> Find(std::string_view path);
+    /// What --watch would print for the address.
+    static std::string Watched(std::string_view address);
+    /// Does what wiring would: calls the operation, or writes the member, with a JSON value if one is given.
+    static void Call(std::string_view address, const std::string& withJson = {});
+
+    /// The component at a path. The test ends if there is none.
+    template <class T>
+    static T& Get(std::string_view path)
+    {
+        if constexpr (std::same_as<T, engine::Transform>)
+            return Find(path)->transform();
+        else
+            return *Find(path)->GetComponent<T>();
+    }
+
+    void Step(int frames = 1);
+    void StepSeconds(double seconds) { Step(static_cast<int>(std::lround(seconds * fps))); }
+    /// Steps until `done`, and says whether that came within the time.
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& done, double maxSeconds = 10);
+
+    std::vector<std::string> TakeErrors() { return std::exchange(m_errors, {}); }
+    std::vector<std::string> TakeWarnings() { return std::exchange(m_warnings, {}); }
+
+    double fps = 60;
+    const std::filesystem::path dataFolder;
+
+private:
+    std::vector<std::string> m_errors;
+    std::vector<std::string> m_warnings;
+    engine::LogListener m_log;
+    std::optional<engine::World> m_world;
+};
