@@ -9,8 +9,13 @@
 
 namespace engine {
 
+template <class T>
+class Declaration;
+
 /// One coat of paint on a texture. Lengths are pixels; points count from the texture's middle, y up.
 struct TextureLayer {
+    static void Declare(Declaration<TextureLayer>& type);
+
     enum class Figure {
         Fill,      ///< The whole texture.
         Circle,    ///< The ellipse of `size`; with a `stroke`, a ring.

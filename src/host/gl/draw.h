@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/gl/draw_counts.h"
 #include "host/gl/handle.h"
 
 #include <cstddef>
@@ -8,11 +9,7 @@
 
 namespace host::gl {
 
-/// What was asked of the driver, over all passes. Every draw goes through the functions below, so that it is counted.
-struct DrawCounts {
-    int calls = 0;
-    int triangles = 0;
-};
+// Every draw goes through these two, so that it is counted.
 
 /// Draws `count` vertices of the bound vertex array as GL_TRIANGLES or GL_LINES.
 void DrawVertices(DrawCounts& counts, GLenum mode, std::size_t first, std::size_t count);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <stdexcept>
+
+struct SDL_Window;
+
+namespace host {
+
+/// There is no display, or it offers no OpenGL ES 3.0.
+class NoDisplay : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// A window and its OpenGL ES 3.0 context, current for as long as the window lives.
+class Window {
+public:
+    enum class Kind {
+        OnScreen,
+        Offscreen, ///< Never shown, and needs no display.
+    };
+
+    /// Throws NoDisplay.
+    Window(Kind kind, glm::ivec2 size);
+
+    /// In pixels.
+    glm::ivec2 size() const;
+    bool minimized() const;
+    SDL_Window* handle() const { return m_window.get(); }
+
+    void ToggleFullScreen();
+    void Present();
+
+private:
+    struct VideoSystem {
+        explicit VideoSystem(Kind kind);
+        VideoSystem(const VideoSystem&) = delete;
+        ~VideoSystem();
+    };
+
+    VideoSystem m_video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
+    std::unique_ptr<void, void (*)(void*)> m_context;
+};
+
+} // namespace host
