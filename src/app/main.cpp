@@ -1,4 +1,5 @@
 #include "app/first_scene.h"
+#include "app/frame_loop.h"
 #include "app/options.h"
 #include "engine/content/address.h"
 #include "engine/content/describe.h"
@@ -6,6 +7,7 @@
 #include "engine/content/library.h"
 #include "engine/content/scene_loader.h"
 #include "engine/scene/log.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/storage/files.h"
 
@@ -41,6 +43,7 @@ bool Run(const Options& options)
     World world(options.seed);
     Service<Library>().root = options.content;
     Service<DataFolder>().path = options.dataDir;
+    Service<Screen>().size = {options.size[0], options.size[1]};
 
     if (options.describe) {
         std::puts(ToJson(DescribeTypes()).c_str());
@@ -49,10 +52,7 @@ bool Run(const Options& options)
     if (Refuse(LoadFirstScene(options)))
         return false;
 
-    while (!options.frames || Time::frame() < *options.frames) {
-        world.Step(1 / options.fps.value_or(60));
-        PrintWatches(options.watches);
-    }
+    RunFrames(options, [&] { PrintWatches(options.watches); });
     return true;
 }
 

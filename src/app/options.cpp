@@ -49,6 +49,10 @@ std::variant<Options, ExitStatus> ParseOptions(int argc, char** argv)
         ->check(CheckAddress);
     cli.add_option("--screenshot", options.screenshot, "Save the last frame as this PNG file");
     cli.add_flag("--outlines", options.outlines, "Draw colliders and the components' outlines");
+    cli.add_option("--size", options.size, "The screen's size in pixels, as in 1280x720")
+        ->delimiter('x')
+        ->check(CLI::Range(180, 8192).description(""));
+    cli.add_flag("--draw-counts", options.drawCounts, "Print the last frame's draw calls and triangles, as JSON");
     cli.add_flag("--describe", options.describe, "Print every type's settings and calls, as JSON");
 
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,9 +20,11 @@ struct Options {
     std::vector<std::string> watches;
     std::optional<long> frames;
     std::optional<double> fps;
+    std::array<int, 2> size{1280, 720};
     std::uint64_t seed = 0;
     bool headless = false;
     bool outlines = false;
+    bool drawCounts = false;
     bool describe = false;
 };
 

@@ -1,19 +1,14 @@
 #pragma once
 
+#include "host/no_display.h"
+
 #include <glm/glm.hpp>
 
 #include <memory>
-#include <stdexcept>
 
 struct SDL_Window;
 
 namespace host {
-
-/// There is no display, or it offers no OpenGL ES 3.0.
-class NoDisplay : public std::runtime_error {
-public:
-    using runtime_error::runtime_error;
-};
 
 /// A window and its OpenGL ES 3.0 context, current for as long as the window lives.
 class Window {

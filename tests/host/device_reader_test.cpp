@@ -1,6 +1,6 @@
 #include "host/device_reader.h"
 
-#include "support/matchers.h"
+#include "support/world_fixture.h"
 
 #include <SDL.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 using namespace engine;
 
-class DeviceReaderTest : public testing::Test {
+class DeviceReaderTest : public WorldTest {
 protected:
     void Poll() { ASSERT_TRUE(reader.Poll(devices)); }
 
@@ -21,7 +21,7 @@ protected:
 
     Window window{Window::Kind::Offscreen, {800, 400}};
     DeviceReader reader{window};
-    Devices devices;
+    Devices& devices = Service<Devices>();
 };
 
 TEST_F(DeviceReaderTest, LosingTheFocusOrMinimisingLeavesNothingHeld)

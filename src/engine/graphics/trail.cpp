@@ -4,6 +4,8 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 

@@ -4,7 +4,7 @@ namespace host {
 
 std::string SceneShader(const std::string& source)
 {
-    return R"(
+    return std::string(R"(
 layout(std140) uniform Frame {
     mat4 viewProjection, worldToShadow;
     vec4 eye, toSun, sunLight, skyLight, groundLight, zenith, horizon, nadir, ranges, dropCenter, dropDown;
@@ -23,7 +23,7 @@ vec3 SkyAt(float height)
     float low = 1.0 - abs(height);
     return mix(height > 0.0 ? zenith.rgb : nadir.rgb, horizon.rgb, low * low * low * low);
 }
-)" + source;
+)") + source;
 }
 
 } // namespace host

@@ -193,7 +193,7 @@ std::string Switches(SurfaceLook look, const char* varying)
 std::string SurfaceVertexShader(SurfaceLook look)
 {
     if (look == SurfaceLook::ShadowCaster)
-        return SceneShader(std::string(k_placement) + k_casterVertex);
+        return SceneShader(fmt::format("{}{}", k_placement, k_casterVertex));
     return SceneShader(Switches(look, "out") + k_placement + k_varyings + k_vertex);
 }
 

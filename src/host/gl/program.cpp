@@ -1,6 +1,6 @@
 #include "host/gl/program.h"
 
-#include <stdexcept>
+#include "host/no_display.h"
 
 namespace host::gl {
 namespace {
@@ -41,7 +41,7 @@ Program::Program(const std::string& vertexSource, const std::string& fragmentSou
     if (!linked) {
         log += ReadLog(glGetProgramInfoLog, m_name);
         glDeleteProgram(m_name);
-        throw std::runtime_error("the graphics driver refused a shader: " + log);
+        throw NoDisplay("the graphics driver refused a shader: " + log);
     }
 }
 

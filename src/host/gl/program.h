@@ -11,7 +11,7 @@ namespace host::gl {
 /// A linked pair of GLSL ES 3.00 shaders. The sources leave out the version line and the default precisions.
 class Program {
 public:
-    /// Throws std::runtime_error, with the driver's log, when a source is refused.
+    /// Throws NoDisplay, with the driver's log, when a source is refused.
     Program(const std::string& vertexSource, const std::string& fragmentSource);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

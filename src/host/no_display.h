@@ -1,0 +1,13 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace host {
+
+/// There is no display, or its driver does not offer OpenGL ES 3.0 as it should.
+class NoDisplay : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+} // namespace host
