@@ -6,6 +6,7 @@
 #include "engine/content/json.h"
 #include "engine/content/library.h"
 #include "engine/content/scene_loader.h"
+#include "engine/replay/replay.h"
 #include "engine/scene/log.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
@@ -30,6 +31,16 @@ void PrintWatches(const std::vector<std::string>& addresses)
     std::fflush(stdout);
 }
 
+Faults LoadReplay(const std::string& file)
+{
+    if (file.empty())
+        return {};
+    std::string text;
+    if (const std::error_code error = ReadFile(file, text))
+        return {"cannot read " + file + ": " + error.message()};
+    return Service<Replay>().Load(text, file);
+}
+
 bool Refuse(const Faults& faults)
 {
     for (const std::string& fault : faults)
@@ -37,7 +48,7 @@ bool Refuse(const Faults& faults)
     return !faults.empty();
 }
 
-/// False when the options or the content are refused.
+/// False when the content or the replay is refused.
 bool Run(const Options& options)
 {
     World world(options.seed);
@@ -49,7 +60,7 @@ bool Run(const Options& options)
         std::puts(ToJson(DescribeTypes()).c_str());
         return true;
     }
-    if (Refuse(LoadFirstScene(options)))
+    if (Refuse(LoadFirstScene(options)) || Refuse(LoadReplay(options.replay)))
         return false;
 
     RunFrames(options, [&] { PrintWatches(options.watches); });

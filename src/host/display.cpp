@@ -1,6 +1,7 @@
 #include "host/display.h"
 
 #include "host/drawing/scene_painter.h"
+#include "host/interface/interface_painter.h"
 #include "host/screenshot.h"
 
 #include <chrono>
@@ -10,6 +11,9 @@ namespace host {
 struct Display::Painters {
     TextureCache textures;
     ScenePainter scene{textures};
+    InterfacePainter interface {
+        textures
+    };
 };
 
 Display::Display(Window::Kind kind, glm::ivec2 size) : m_window(kind, size), m_painters(std::make_unique<Painters>()) {}
@@ -35,6 +39,7 @@ void Display::Draw(Quality quality)
     m_counts = {};
     m_painters->textures.Prune();
     m_painters->scene.Draw(m_window.size(), quality, outlines, m_counts);
+    m_painters->interface.Draw(m_window.size(), m_counts);
 }
 
 } // namespace host

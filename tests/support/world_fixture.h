@@ -47,6 +47,24 @@ protected:
     /// Steps until `done`, and says whether that came within the time.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& done, double maxSeconds = 10);
 
+    // Input. What is set here is seen by the next frame, and lasts until it is set again.
+
+    /// Drives an action by name, whichever set it is in.
+    static void Hold(std::string_view action, engine::Vec2 value = {1, 0});
+    static void Release(std::string_view action);
+    /// Holds the action for one frame, which it steps.
+    void Tap(std::string_view action);
+    /// Takes a key or a gamepad button.
+    static void SetKey(std::string_view key, bool down);
+    /// Steps two frames: one down, one up.
+    void TapKey(std::string_view key);
+    static void MoveMouse(engine::Vec2 position);
+    static void SetMouseButton(bool down, int button = 0);
+    /// The screen point of the widget at a path.
+    static engine::Vec2 CenterOf(std::string_view path);
+    /// Clicks there with the mouse, and steps one frame.
+    void Click(std::string_view path);
+
     std::vector<std::string> TakeErrors() { return std::exchange(m_errors, {}); }
     std::vector<std::string> TakeWarnings() { return std::exchange(m_warnings, {}); }
 

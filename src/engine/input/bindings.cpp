@@ -1,14 +1,19 @@
 #include "engine/input/bindings.h"
 
+#include "engine/input/devices.h"
+#include "engine/scene/world.h"
+
 #include <algorithm>
 
 namespace engine {
 
-Bindings::Bindings(Devices& devices, std::string_view actionName, const std::vector<std::string>& controls)
-    : m_controls{&devices.action(actionName)}
+Bindings::Bindings(std::string_view actionName, const std::vector<ControlName>& controls)
 {
-    for (const std::string& name : controls)
-        m_controls.push_back(&devices.control(name));
+    Devices& devices = Service<Devices>();
+    if (!actionName.empty())
+        m_controls.push_back(&devices.action(actionName));
+    for (const ControlName& control : controls)
+        m_controls.push_back(&devices.control(control.name));
 }
 
 bool Bindings::held() const
@@ -26,10 +31,10 @@ bool Bindings::released() const
     return std::ranges::any_of(m_controls, &Control::released) && !HeldThroughout();
 }
 
-Vec2 Bindings::value() const
+Vec2 Bindings::value(std::string_view ignoredDevice) const
 {
-    const Control* strongest = Strongest();
-    return strongest ? strongest->value : Vec2();
+    const Control* strongest = Strongest(ignoredDevice);
+    return strongest ? strongest->reading() : Vec2();
 }
 
 std::string_view Bindings::activeDevice() const
@@ -44,11 +49,12 @@ void Bindings::ConsumePress()
         control->pressed = false;
 }
 
-const Control* Bindings::Strongest() const
+const Control* Bindings::Strongest(std::string_view ignoredDevice) const
 {
     const Control* strongest = nullptr;
     for (const Control* control : m_controls) {
-        if (LengthSquared(control->value) > (strongest ? LengthSquared(strongest->value) : 0))
+        const float toBeat = strongest ? LengthSquared(strongest->reading()) : 0;
+        if (control->device != ignoredDevice && LengthSquared(control->reading()) > toBeat)
             strongest = control;
     }
     return strongest;

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "engine/input/devices.h"
+#include "engine/input/control.h"
+#include "engine/input/control_names.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -10,7 +13,7 @@ public:
     Bindings() = default;
 
     /// Besides `controls`, the result follows whatever a script feeds to the action `actionName`.
-    Bindings(Devices& devices, std::string_view actionName, const std::vector<std::string>& controls);
+    Bindings(std::string_view actionName, const std::vector<ControlName>& controls);
 
     bool held() const;
     /// In this frame. Pressing or releasing a second control while another stays down is neither.
@@ -18,7 +21,7 @@ public:
     bool released() const;
 
     /// Of the control that is pushed furthest.
-    Vec2 value() const;
+    Vec2 value(std::string_view ignoredDevice = {}) const;
     /// That control's device; empty when all are at rest.
     std::string_view activeDevice() const;
 
@@ -27,7 +30,7 @@ public:
     void ConsumePress();
 
 private:
-    const Control* Strongest() const;
+    const Control* Strongest(std::string_view ignoredDevice = {}) const;
     bool HeldThroughout() const;
 
     std::vector<Control*> m_controls;

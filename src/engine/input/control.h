@@ -21,7 +21,10 @@ struct Control {
     /// What has happened since the last frame ended. A tap between two frames sets both.
     bool pressed = false;
     bool released = false;
+    Vec2 valueAtPress;
 
+    /// The value, or for a tap that is already over, what it was.
+    Vec2 reading() const { return pressed && !held() ? valueAtPress : value; }
     bool held() const { return LengthSquared(value) >= k_pressPoint * k_pressPoint; }
 };
 

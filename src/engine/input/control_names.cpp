@@ -1,5 +1,7 @@
 #include "engine/input/control_names.h"
 
+#include "engine/content/reader.h"
+
 #include <algorithm>
 #include <cctype>
 #include <ranges>
@@ -45,6 +47,19 @@ std::optional<std::string_view> FindAmong(std::span<const std::string_view> name
 }
 
 } // namespace
+
+void ReadValue(ControlName& to, const Value& value, Reader& reader)
+{
+    if (const auto name = value.AsText() ? FindControlName(*value.AsText()) : std::nullopt)
+        to.name = *name;
+    else
+        reader.Expected(R"(a control such as "C", "Space", "Gamepad/South" or "Screen/Jump")", value);
+}
+
+Value WriteValue(const ControlName& from)
+{
+    return from.name;
+}
 
 std::optional<std::string_view> FindKeyName(std::string_view name)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Content and replays name controls in words:
@@ -10,6 +11,19 @@
 //   gamepad    "Gamepad/South", "Gamepad/LeftTrigger", "Gamepad/LeftStick", "Gamepad/DPad", ...
 //   on screen  "Screen/" and whatever name a TouchButton or TouchStick gives itself
 namespace engine {
+
+class Reader;
+class Value;
+
+/// A setting that names a control. Content with any other text there is refused.
+struct ControlName {
+    std::string name;
+
+    bool empty() const { return name.empty(); }
+};
+
+void ReadValue(ControlName& to, const Value& value, Reader& reader);
+Value WriteValue(const ControlName& from);
 
 inline constexpr std::string_view k_screenPrefix = "Screen/";
 

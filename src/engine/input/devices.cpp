@@ -1,6 +1,7 @@
 #include "engine/input/devices.h"
 
 #include "engine/input/control_names.h"
+#include "engine/scene/world.h"
 
 #include <algorithm>
 
@@ -34,6 +35,11 @@ std::string_view DeviceOf(std::string_view controlName)
 }
 
 } // namespace
+
+Devices::Devices()
+{
+    World::Current().OnStage(Stage::EndOfFrame, [this] { EndFrame(); });
+}
 
 void Devices::SetButton(std::string_view name, bool down)
 {
@@ -145,7 +151,10 @@ void Devices::Set(Control& target, Vec2 value)
         return;
     const bool wasHeld = target.held();
     target.value = value;
-    target.pressed |= !wasHeld && target.held();
+    if (!wasHeld && target.held()) {
+        target.pressed = true;
+        target.valueAtPress = value;
+    }
     target.released |= wasHeld && !target.held();
     if (std::ranges::find(m_changed, &target) == m_changed.end())
         m_changed.push_back(&target);

@@ -26,11 +26,11 @@ struct PointerInput {
     int button = 0;
 };
 
-/// The raw state of one world's input devices. The host and replays write it before a frame; actions and the
-/// interface read it during that frame. Screen points are pixels from the bottom-left corner.
+/// The raw state of one world's input devices: `Service<Devices>()`. The host and replays write it before a frame;
+/// actions and the interface read it during that frame. Screen points are pixels from the bottom-left corner.
 class Devices {
 public:
-    Devices() = default;
+    Devices();
     Devices(const Devices&) = delete;
     Devices& operator=(const Devices&) = delete;
 
@@ -58,13 +58,13 @@ public:
     /// For a window that loses the focus, and will not hear of the releases.
     void ReleaseAll();
 
-    /// Forgets the frame's presses, releases and motion.
-    void EndFrame();
-
     /// The reference stays valid as long as the devices do. An unknown name gives a control that nothing moves.
     Control& control(std::string_view name);
     Control& action(std::string_view name);
     const Control& mouseButton(int button);
+
+    /// Whether anything has asked for that action yet.
+    bool HasAction(std::string_view name) const { return m_actions.contains(name); }
 
     /// Where the mouse or a finger was last seen.
     Vec2 pointerPosition() const { return m_pointerPosition; }
@@ -79,6 +79,8 @@ private:
     static Control& FindOrAdd(Controls& controls, std::string_view name, std::string_view device);
     void Set(Control& control, Vec2 value);
     void UpdateDirectionPads();
+    /// Forgets the frame's presses, releases and motion.
+    void EndFrame();
     void Record(const PointerInput& input);
 
     Controls m_controls;

@@ -1,16 +1,19 @@
 #include "engine/input/bindings.h"
 
-#include <gtest/gtest.h>
+#include "engine/input/devices.h"
+#include "support/world_fixture.h"
 
 namespace engine {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
 using Phase = PointerInput::Phase;
 
-struct DevicesTest : testing::Test {
-    Devices devices;
-    Bindings jump{devices, "Jump", {"Space", "Gamepad/South"}};
-    Bindings move{devices, "Move", {"WASD", "Gamepad/LeftStick", "Mouse/Motion"}};
+struct DevicesTest : WorldTest {
+    Devices& devices = Service<Devices>();
+    Bindings jump{"Jump", {{"Space"}, {"Gamepad/South"}}};
+    Bindings move{"Move", {{"WASD"}, {"Gamepad/LeftStick"}, {"Mouse/Motion"}}};
 };
 
 TEST_F(DevicesTest, ATapBetweenTwoFramesIsSeenForOneFrame)
@@ -18,17 +21,17 @@ TEST_F(DevicesTest, ATapBetweenTwoFramesIsSeenForOneFrame)
     devices.SetButton("Space", true);
     devices.SetButton("Space", false);
     EXPECT_TRUE(jump.pressed() && jump.released() && !jump.held());
-    devices.EndFrame();
+    Step();
     EXPECT_FALSE(jump.pressed() || jump.released());
 }
 
 TEST_F(DevicesTest, ASecondControlNeitherPressesNorReleasesAHeldAction)
 {
     devices.SetButton("Space", true);
-    devices.EndFrame();
+    Step();
     devices.SetButton("Gamepad/South", true);
     EXPECT_FALSE(jump.pressed());
-    devices.EndFrame();
+    Step();
     devices.SetButton("Space", false);
     EXPECT_TRUE(jump.held() && !jump.released());
 }
@@ -48,7 +51,7 @@ TEST_F(DevicesTest, TheControlPushedFurthestGivesValueAndDevice)
     devices.MoveMouse({14, 10}, {4, 0});
     EXPECT_EQ(move.value(), Vec2(7, 0));
     EXPECT_EQ(move.activeDevice(), "Mouse");
-    devices.EndFrame();
+    Step();
     EXPECT_EQ(move.activeDevice(), "Keyboard");
 }
 
@@ -58,7 +61,7 @@ TEST_F(DevicesTest, LosingTheFocusLeavesNothingHeld)
     devices.SetButton("D", true);
     devices.SetMouseButton(1, true);
     devices.Touch(Phase::Down, 7, {5, 5});
-    devices.EndFrame();
+    Step();
 
     devices.ReleaseAll();
     EXPECT_TRUE(jump.released() && !jump.held());
@@ -67,6 +70,15 @@ TEST_F(DevicesTest, LosingTheFocusLeavesNothingHeld)
     ASSERT_EQ(devices.pointerInputs().size(), 2u);
     for (const PointerInput& input : devices.pointerInputs())
         EXPECT_EQ(input.phase, Phase::Cancel);
+}
+
+TEST_F(DevicesTest, AnActionSetWithAnUnknownControlOrARepeatedNameIsRefused)
+{
+    const auto faults = [&](const std::string& actions) {
+        return TryLoad(R"({"objects": [], "assets": {"Set": {"type": "ActionSet", "actions": )" + actions + "}}}");
+    };
+    EXPECT_THAT(faults(R"([{"name": "Go", "bindings": ["Spcae"]}])"), ElementsAre(HasSubstr("Spcae")));
+    EXPECT_THAT(faults(R"([{"name": "Go"}, {"name": "Go"}])"), ElementsAre(HasSubstr("two actions")));
 }
 
 } // namespace

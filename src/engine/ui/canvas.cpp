@@ -1,0 +1,48 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/content/declaration.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/world.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/rectangle.h"
+
+namespace engine {
+
+void Canvas::Declare(Declaration<Canvas>& type)
+{
+    type.Setting("inWorld", &Canvas::inWorld);
+    type.Setting("order", &Canvas::order);
+    type.Setting("navigable", &Canvas::navigable);
+}
+REGISTER_TYPE(Canvas);
+
+Placement Canvas::ScreenPlacement()
+{
+    const Vec2 pixels = glm::max(Service<Screen>().size, 1.0f);
+    const float scale = std::min(pixels.x / k_referenceSize.x, pixels.y / k_referenceSize.y);
+    return {{pixels / 2.0f, {scale, 0}, {0, scale}}, pixels / scale};
+}
+
+Placement Canvas::placement() const
+{
+    if (inWorld) {
+        const Ref<Rectangle> rectangle = GetComponent<Rectangle>();
+        return {{}, rectangle ? rectangle->size : Vec2(Rectangle::k_defaultExtent)};
+    }
+    Placement screen = ScreenPlacement();
+    screen.pose.right *= transform().localScale().x;
+    screen.pose.up *= transform().localScale().y;
+    return screen;
+}
+
+Mat4 Canvas::toWorld() const
+{
+    return transform().localToWorld() * Mat4(Mat3(1 / k_unitsPerWorldUnit));
+}
+
+void Canvas::OnEnable()
+{
+    Service<Interface>().widgets.AddCanvas(*this);
+}
+
+} // namespace engine

@@ -1,0 +1,64 @@
+#include "engine/ui/interface.h"
+
+#include "engine/scene/hooks.h"
+#include "engine/scene/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/navigation.h"
+
+#include <limits>
+
+namespace engine {
+
+Interface::Interface()
+    : m_move(k_moveAction, {{"Arrows"}, {"WASD"}, {"Gamepad/DPad"}, {"Gamepad/LeftStick"}}),
+      m_submit(k_submitAction, {{"Enter"}, {"Space"}, {"Gamepad/South"}})
+{
+    World::Current().OnStage(Stage::Pointer, [this] {
+        pointers.Update(Service<Devices>());
+        Navigate();
+        Submit();
+    });
+}
+
+Vec2 Interface::move() const
+{
+    const Vec2 push = m_move.value();
+    if (Length(push) < k_pressPoint)
+        return {};
+    return std::abs(push.x) >= std::abs(push.y) ? Vec2(Sign(push.x), 0) : Vec2(0, Sign(push.y));
+}
+
+void Interface::Navigate()
+{
+    const Vec2 direction = move();
+    const bool isNew = std::exchange(m_heldDirection, direction) != direction || m_move.pressed();
+    const double now = Service<Clock>().unscaledTime;
+    if (direction == Vec2() || (!isNew && now < m_nextStepTime))
+        return;
+
+    widgets.Refresh();
+    SceneObject* next =
+        IsSelectable(widgets, m_selected) ? NextSelectable(widgets, *m_selected, direction) : FirstSelectable(widgets);
+    if (next)
+        m_selected = next;
+    // A direction that was held in play must not go on to run through the pause menu.
+    m_nextStepTime =
+        !next ? std::numeric_limits<double>::infinity() : now + (isNew ? k_moveRepeatDelay : k_moveRepeatInterval);
+}
+
+void Interface::Submit()
+{
+    if (!m_submit.pressed())
+        return;
+    widgets.Refresh();
+    if (!IsSelectable(widgets, m_selected)) {
+        if (SceneObject* first = FirstSelectable(widgets))
+            m_selected = first;
+        return;
+    }
+    m_submit.ConsumePress();
+    Button& button = *m_selected->GetComponent<Button>();
+    Guarded(button, "Click", [&] { button.Click(); });
+}
+
+} // namespace engine

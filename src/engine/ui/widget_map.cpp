@@ -1,0 +1,118 @@
+#include "engine/ui/widget_map.h"
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/widget_group.h"
+
+namespace engine {
+namespace {
+
+Graphic* AsEnabledGraphic(const std::unique_ptr<Component>& component)
+{
+    return component->enabled() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
+}
+
+/// What is left for a widget's children to draw in.
+Region ClipBelow(const WidgetMap::Entry& entry)
+{
+    const Ref<Mask> mask = entry.object->GetComponent<Mask>();
+    const bool masked = mask && mask->enabled();
+    if (!masked && !entry.object->GetComponent<ScrollView>())
+        return entry.clip;
+    Region region = entry.placement.bounds();
+    region.radius = masked ? mask->radius * entry.placement.pose.scale() : 0;
+    return region.Within(entry.clip);
+}
+
+} // namespace
+
+bool WidgetMap::Entry::solid() const
+{
+    return std::ranges::any_of(object->components(), [](const auto& component) {
+        const Graphic* graphic = AsEnabledGraphic(component);
+        return graphic && graphic->solid();
+    });
+}
+
+void WidgetMap::Refresh()
+{
+    m_backToFront.clear();
+    m_canvases.ForEach([&](const Canvas& canvas) { m_backToFront.push_back(&canvas); });
+    std::ranges::sort(m_backToFront, {}, [](const Canvas* canvas) {
+        return std::tuple(!canvas->inWorld, canvas->order, canvas->serial());
+    });
+
+    m_entries.clear();
+    for (const Canvas* canvas : m_backToFront)
+        AddTree({&canvas->object(), canvas, canvas->placement(), {}, 1, !canvas->inWorld});
+}
+
+void WidgetMap::AddTree(Entry entry)
+{
+    if (const auto group = entry.object->GetComponent<WidgetGroup>(); group && group->enabled()) {
+        entry.opacity *= Clamp01(group->opacity);
+        entry.takesInput &= group->interactable;
+    }
+    if (entry.opacity == 0 || entry.placement.pose.area() == 0)
+        return;
+    m_entries.push_back(entry);
+
+    const Region clip = ClipBelow(entry);
+    for (const Transform* child : entry.object->transform().children()) {
+        SceneObject& widget = child->object();
+        // A canvas within a canvas is a root of its own.
+        if (widget.active() && !widget.GetComponent<Canvas>())
+            AddTree(
+                {&widget, entry.canvas, PlaceWithin(widget, entry.placement), clip, entry.opacity, entry.takesInput});
+    }
+}
+
+const WidgetMap::Entry* WidgetMap::Find(const SceneObject* object) const
+{
+    const auto found = std::ranges::find(m_entries, object, &Entry::object);
+    return found != m_entries.end() ? &*found : nullptr;
+}
+
+SceneObject* WidgetMap::FrontAt(Vec2 point) const
+{
+    const auto front = std::find_if(m_entries.rbegin(), m_entries.rend(),
+                                    [&](const Entry& entry) { return entry.IsUnder(point) && entry.solid(); });
+    return front != m_entries.rend() ? front->object : nullptr;
+}
+
+bool WidgetMap::IsReachable(const Entry& entry) const
+{
+    const Region screen = Canvas::ScreenPlacement().bounds();
+    const Ref<ScrollView> scrollView = entry.object->GetComponentInParent<ScrollView>();
+    const Region view = entry.clip.Within(screen);
+    if (!entry.takesInput || !view.Overlaps(scrollView ? screen : entry.placement.bounds()))
+        return false;
+
+    // A card that is scrolled out of sight counts as covered when its scroll view is.
+    const bool scrolledAway = scrollView && !view.Contains(entry.placement.center());
+    const Vec2 point = scrolledAway ? view.center() : view.Nearest(entry.placement.center());
+    const Transform& own = scrolledAway ? scrollView->transform() : entry.object->transform();
+    return std::none_of(&entry + 1, m_entries.data() + m_entries.size(), [&](const Entry& front) {
+        return front.IsUnder(point) && front.solid() && !front.object->transform().IsWithin(own);
+    });
+}
+
+void WidgetMap::Draw(DrawList& list)
+{
+    Refresh();
+    list.Clear();
+    for (const Entry& entry : m_entries) {
+        if (entry.object == &entry.canvas->object())
+            list.BeginSheet(entry.canvas->inWorld ? std::optional(entry.canvas->toWorld()) : std::nullopt);
+        for (const auto& component : entry.object->components()) {
+            if (Graphic* graphic = AsEnabledGraphic(component)) {
+                list.clip = entry.clip;
+                list.opacity = entry.opacity;
+                graphic->Draw(list, entry.placement);
+            }
+        }
+    }
+}
+
+} // namespace engine
