@@ -32,6 +32,7 @@ void Transform::Declare(Declaration<Transform>& type)
     type.Property("position", &Transform::position, &Transform::position);
     type.Property("eulerAngles", &Transform::eulerAngles, &Transform::eulerAngles);
     type.Property("localPosition", &Transform::localPosition, &Transform::localPosition);
+    type.Property("localRotation", &Transform::localRotation, &Transform::localRotation);
     type.Property("localEulerAngles", &Transform::localEulerAngles, &Transform::localEulerAngles);
     type.Property("localScale", &Transform::localScale, &Transform::localScale);
     type.Property("up", &Transform::up, &Transform::up);
