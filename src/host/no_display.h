@@ -4,7 +4,7 @@
 
 namespace host {
 
-/// There is no display, or its driver does not offer OpenGL ES 3.0 as it should.
+/// There is no display, its driver does not offer OpenGL ES 3.0 as it should, or there is no font to write with.
 class NoDisplay : public std::runtime_error {
 public:
     using runtime_error::runtime_error;

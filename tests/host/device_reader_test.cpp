@@ -50,6 +50,14 @@ TEST_F(DeviceReaderTest, FingersAreToldApartAndCountFromTheBottomLeft)
     EXPECT_EQ(inputs[1].position, Vec2(400, 400));
 }
 
+TEST_F(DeviceReaderTest, ALockedCursorReportsMotionButStaysInTheMiddle)
+{
+    reader.SetCursor(false, true);
+    Send({.motion = {.type = SDL_MOUSEMOTION, .x = 790, .y = 10, .xrel = 30, .yrel = -4}});
+    EXPECT_EQ(devices.control("Mouse/Motion").value, Vec2(30, 4));
+    EXPECT_EQ(devices.mousePosition(), Vec2(400, 200));
+}
+
 TEST_F(DeviceReaderTest, AGamepadWorksFromPluggingInToUnplugging)
 {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");

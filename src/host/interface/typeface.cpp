@@ -1,10 +1,12 @@
 #include "host/interface/typeface.h"
 
+#include "host/no_display.h"
+
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <stdexcept>
+#include <span>
 
 namespace host {
 namespace {
@@ -29,6 +31,24 @@ Font Open(std::initializer_list<std::string_view> fileNames)
         }
     }
     return {nullptr, TTF_CloseFont};
+}
+
+/// Smears the image to the right and down. The symbols are hairlines with no bold face, and would vanish beside bold
+/// letters.
+void Embolden(GlyphImage& image, int pixels)
+{
+    const int width = image.width + pixels;
+    std::vector<std::uint8_t> smeared(width * (image.height + pixels));
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint8_t ink = image.coverage[y * image.width + x];
+            for (int down = 0; ink > 0 && down <= pixels; ++down) {
+                for (std::uint8_t& pixel : std::span(smeared).subspan((y + down) * width + x, pixels + 1))
+                    pixel = std::max(pixel, ink);
+            }
+        }
+    }
+    image = {width, image.height + pixels, image.left, image.top, std::move(smeared)};
 }
 
 struct Library {
@@ -63,7 +83,7 @@ struct Typeface::Fonts {
 Typeface::Typeface() : m_fonts(std::make_unique<Fonts>())
 {
     if (!m_fonts->regular)
-        throw std::runtime_error("the font DejaVu Sans is not installed under /usr/share/fonts");
+        throw NoDisplay("the font DejaVu Sans is not installed under /usr/share/fonts");
 }
 
 Typeface::~Typeface() = default;
@@ -102,6 +122,8 @@ GlyphImage Typeface::Render(const GlyphRequest& request)
         const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
         image.coverage.insert(image.coverage.end(), row, row + surface->w);
     }
+    if (font == m_fonts->symbols.get() && request.bold)
+        Embolden(image, std::max(request.size / 32, 1));
     return image;
 }
 

@@ -30,7 +30,7 @@ struct GlyphImage {
 /// The interface's letters: DejaVu Sans, and Symbola for what that lacks.
 class Typeface {
 public:
-    /// Throws std::runtime_error when DejaVu Sans is not installed.
+    /// Throws NoDisplay when DejaVu Sans is not installed.
     Typeface();
     ~Typeface();
 
