@@ -83,9 +83,9 @@ class CommandLine(unittest.TestCase):
     def test_without_a_display_it_points_to_headless(self):
         self.assertIn("--headless", self.play(*self.scene, "--frames", 1, status=1, environment=DRAWING).stderr)
 
-    def test_a_screenshot_needs_no_display(self):
+    def test_the_showcase_is_drawn_without_a_display(self):
         picture = self.folder / "picture.png"
-        self.play("--scene", "tests/host/real_window.json", "--frames", 2, "--size", "400x180", "--screenshot", picture,
+        self.play("--scene", "tests/host/showcase.json", "--frames", 2, "--size", "400x180", "--screenshot", picture,
                   environment=DRAWING)
         self.assertEqual(struct.unpack(">II", picture.read_bytes()[16:24]), (400, 180))
 
