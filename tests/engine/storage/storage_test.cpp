@@ -1,0 +1,79 @@
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "support/world_fixture.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+namespace {
+
+class StorageTest : public WorldTest {
+protected:
+    static std::string Contents(const fs::path& path)
+    {
+        std::string text;
+        return ReadFile(path, text) ? "unreadable" : text;
+    }
+
+    const fs::path preferencesFile = dataFolder / "preferences.json";
+};
+
+TEST_F(StorageTest, AWriteReplacesTheWholeFileOrNothing)
+{
+    const fs::path file = dataFolder / "new/folder/save";
+    ASSERT_FALSE(WriteFile(file, "a long first version"));
+    fs::create_hard_link(file, dataFolder / "old");
+    ASSERT_FALSE(WriteFile(file, "second"));
+    EXPECT_EQ(Contents(file), "second");
+    EXPECT_EQ(Contents(dataFolder / "old"), "a long first version") << "it must not be written in place";
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+
+    fs::create_symlink("/dev/full", file.string() + ".tmp");
+    EXPECT_EQ(WriteFile(file, "third"), std::errc::no_space_on_device);
+    EXPECT_EQ(Contents(file), "second");
+}
+
+TEST_F(StorageTest, PreferencesAreWrittenAtTheEndOfAFrameThatChangedThem)
+{
+    Service<Preferences>().SetInt("coins", 5);
+    Service<Preferences>().SetText("name", "Ko \"ko\"");
+    EXPECT_FALSE(fs::exists(preferencesFile));
+    Step();
+    EXPECT_THAT(Contents(preferencesFile), HasSubstr(R"("coins":5)"));
+
+    Restart();
+    EXPECT_EQ(Service<Preferences>().GetText("name"), "Ko \"ko\"");
+    EXPECT_EQ(Service<Preferences>().GetInt("name", -1), -1);
+    fs::remove(preferencesFile);
+    Service<Preferences>().SetInt("coins", 5);
+    Step();
+    EXPECT_FALSE(fs::exists(preferencesFile)) << "nothing changed";
+}
+
+TEST_F(StorageTest, UnreadablePreferencesAreSetAsideAndNeverOverwritten)
+{
+    for (const std::string damaged : {R"({"coins": 5)", "[5]", R"({"coins": 5, "odd": {}})", ""}) {
+        Restart();
+        ASSERT_FALSE(WriteFile(preferencesFile, damaged));
+        const fs::path aside = DamagedName(preferencesFile);
+        EXPECT_FALSE(fs::exists(aside));
+
+        EXPECT_FALSE(Service<Preferences>().Has("coins"));
+        Service<Preferences>().SetInt("coins", 1);
+        Step();
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(aside.string())));
+        EXPECT_EQ(Contents(aside), damaged);
+    }
+}
+
+TEST_F(StorageTest, AFailedSaveOfPreferencesIsReported)
+{
+    fs::create_directories(preferencesFile.string() + ".tmp");
+    Service<Preferences>().SetInt("coins", 5);
+    EXPECT_FALSE(Service<Preferences>().Save());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot write")));
+}
+
+} // namespace
