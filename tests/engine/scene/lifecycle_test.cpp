@@ -76,8 +76,9 @@ TEST_F(LifecycleTest, FirstFrameHooksCascadeAndPrecedeAComponentsOtherHooks)
     TakeJournal();
 
     Step();
-    EXPECT_EQ(TakeJournal(), "waker.FirstFrame woken.Create woken.Enable woken.FirstFrame woken.Frame waker.Frame "
-                             "late.Create late.Enable late.FirstFrame late.AfterFrame woken.AfterFrame waker.AfterFrame");
+    EXPECT_EQ(TakeJournal(),
+              "waker.FirstFrame woken.Create woken.Enable woken.FirstFrame woken.Frame waker.Frame "
+              "late.Create late.Enable late.FirstFrame late.AfterFrame woken.AfterFrame waker.AfterFrame");
 }
 
 TEST_F(LifecycleTest, AnEmptyReferenceIsReportedAndTheFrameGoesOn)
