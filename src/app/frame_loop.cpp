@@ -1,5 +1,6 @@
 #include "app/frame_loop.h"
 
+#include "engine/audio/audio_scene.h"
 #include "engine/scene/log.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
@@ -7,6 +8,7 @@
 #include "host/display.h"
 #include "host/frame_pacer.h"
 #include "host/screenshot.h"
+#include "host/sound/mixer.h"
 
 #include <utility>
 
@@ -70,6 +72,7 @@ private:
     {
         host::Window& window = m_display->window();
         host::DeviceReader reader(window);
+        host::Mixer mixer;
         host::FramePacer pacer;
         Screen& screen = Service<Screen>();
         while (!finished()) {
@@ -78,6 +81,7 @@ private:
                 return;
             const bool resized = std::exchange(screen.size, window.size()) != Vec2(window.size());
             Step(seconds);
+            mixer.Update(Service<AudioScene>().Listen());
             reader.SetCursor(screen.cursorVisible, screen.cursorLocked);
             if (!window.minimized())
                 m_display->Present();

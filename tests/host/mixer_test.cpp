@@ -15,7 +15,8 @@ protected:
     MixerTest()
     {
         Load(R"({"assets": {"Hum": {"type": "AudioClip", "step": 0.5, "voices": [{}]}},
-                 "objects": [{"name": "Ear"}, {"name": "Bee", "components": [{"type": "AudioSource", "clip": "Hum"}]}]})");
+                 "objects": [{"components": [{"type": "Camera"}]},
+                             {"name": "Bee", "components": [{"type": "AudioSource", "clip": "Hum"}]}]})");
     }
 
     /// Runs the game and the device side by side, and gives the left and right peaks of the last frame.
@@ -24,7 +25,7 @@ protected:
         std::vector<float> samples(2 * static_cast<size_t>(k_sampleRate / fps));
         for (int frame = 0; frame < seconds * fps; ++frame) {
             Step();
-            m_mixer.Update(Service<AudioScene>().Listen(&Get<Transform>("/Ear")));
+            m_mixer.Update(Service<AudioScene>().Listen());
             m_loopback.Render(samples);
         }
         Vec2 peaks;

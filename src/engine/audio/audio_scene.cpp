@@ -1,5 +1,6 @@
 #include "engine/audio/audio_scene.h"
 
+#include "engine/graphics/camera.h"
 #include "engine/scene/time.h"
 
 namespace engine {
@@ -20,8 +21,10 @@ uint64_t AudioScene::Admit(AudioSource& source)
     return ++m_lastId;
 }
 
-std::span<const Sounding> AudioScene::Listen(const Transform* ear)
+std::span<const Sounding> AudioScene::Listen()
 {
+    const Ref<Camera> camera = Camera::Front();
+    const Transform* ear = camera ? &camera->transform() : nullptr;
     m_soundings.clear();
     m_sources.ForEach([&](const AudioSource& source) { source.Describe(ear, m_soundings); });
     return m_soundings;

@@ -15,8 +15,8 @@ public:
     /// Lists a source that has started a sound, and returns that sound's id.
     uint64_t Admit(AudioSource& source);
 
-    /// Everything that is playing or paused, as heard from `ear`, which may be null. Good until the next call.
-    std::span<const Sounding> Listen(const Transform* ear);
+    /// Everything that is playing or paused, as heard from the camera that fills the screen. Good until the next call.
+    std::span<const Sounding> Listen();
 
 private:
     ActiveList<AudioSource> m_sources;

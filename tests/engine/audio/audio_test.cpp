@@ -15,7 +15,8 @@ protected:
     AudioSource& LoadSource()
     {
         Load(R"({"assets": {"Hum": {"type": "AudioClip", "step": 1, "voices": [{"release": 0}]}},
-                 "objects": [{"name": "Ear"}, {"name": "Bee", "components": [{"type": "AudioSource", "clip": "Hum"}]}]})");
+                 "objects": [{"components": [{"type": "Camera"}]},
+                             {"name": "Bee", "components": [{"type": "AudioSource", "clip": "Hum"}]}]})");
         return Get<AudioSource>("/Bee");
     }
 
@@ -57,7 +58,7 @@ TEST_F(AudioTest, ASpatialSoundFadesWithDistanceAndComesFromItsSide)
     source.Play();
     const auto heardFrom = [&](Vec3 position) {
         source.transform().position(position);
-        return Service<AudioScene>().Listen(&Get<Transform>("/Ear")).front();
+        return Service<AudioScene>().Listen().front();
     };
     EXPECT_EQ(heardFrom({500, 0, 0}).gain, 1);
     source.spatialBlend = 1;

@@ -145,9 +145,9 @@ TEST_F(ContactTest, ALandingIsToldToBothAndStayGoesOnAtRest)
 
 TEST_F(ContactTest, NothingFlyingAt120PassesThroughAThinWall)
 {
-    for (const char* wall : {R"({"type": "BoxCollider", "size": [9, 9, 0.02]})",
-                             R"({"type": "MeshCollider", "size": [9, 9, 0.02]})",
-                             R"({"type": "BoxCollider", "size": [9, 9, 0.02]}, {"type": "RigidBody", "mass": 500})"}) {
+    for (const char* wall :
+         {R"({"type": "BoxCollider", "size": [9, 9, 0.02]})", R"({"type": "MeshCollider", "size": [9, 9, 0.02]})",
+          R"({"type": "BoxCollider", "size": [9, 9, 0.02]}, {"type": "RigidBody", "mass": 500})"}) {
         for (const char* shot : {R"("SphereCollider", "radius": 0.05)", R"("BoxCollider", "size": [0.2, 0.2, 1])",
                                  R"("CapsuleCollider")"}) {
             for (float distance = 5; distance < 7.4f; distance += 0.3f) {

@@ -57,7 +57,8 @@ TEST_F(QueryTest, AMeshIsJudgedTriangleByTriangleAndHasNoBack)
 
 TEST_F(QueryTest, FlatFacesGiveTheirNormalExactlyAndEdgesAreSharp)
 {
-    Load(R"([{"position": [480, -0.5, 0], "rotation": [0, 30, 0], "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]},
+    Load(
+        R"([{"position": [480, -0.5, 0], "rotation": [0, 30, 0], "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]},
              {"position": [0, -0.5, 0], "rotation": [90, 0, 0], "components": [{"type": "BoxCollider", "size": [20, 20, 1]}]},
              {"position": [-480, -0.5, 0], "components": [{"type": "MeshCollider", "shape": "Cylinder", "size": [20, 1, 20]}]}])");
     for (const float x : {480.3f, 0.3f, -480.3f, -480.0f}) {

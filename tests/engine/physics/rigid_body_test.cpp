@@ -86,12 +86,36 @@ TEST_F(RigidBodyTest, PushesActInTheNextStepAndOnlyInThat)
     };
     // The cube's inertia is a third about every axis.
     const Case cases[] = {
-        {[](RigidBody& body) { body.AddForce({100, 0, 0}); }, {1, 0, 0}, {}},
-        {[](RigidBody& body) { body.AddForce({0, 6, 0}, Push::Impulse); }, {0, 3, 0}, {}},
-        {[](RigidBody& body) { body.AddTorque({0, 50, 0}); }, {}, {0, 3, 0}},
-        {[](RigidBody& body) { body.AddForceAtPosition({100, 0, 0}, {0, 0, 0.5f}); }, {1, 0, 0}, {0, 3, 0}},
-        {[](RigidBody& body) { body.AddExplosionForce(200, {-2.5f, 0, 0}, 4); }, {1, 0, 0}, {}},
-        {[](RigidBody& body) { body.AddExplosionForce(200, {-9, 0, 0}, 4); }, {}, {}},
+        {[](RigidBody& body) {
+             body.AddForce({100, 0, 0});
+         },
+         {1, 0, 0},
+         {}},
+        {[](RigidBody& body) {
+             body.AddForce({0, 6, 0}, Push::Impulse);
+         },
+         {0, 3, 0},
+         {}},
+        {[](RigidBody& body) {
+             body.AddTorque({0, 50, 0});
+         },
+         {},
+         {0, 3, 0}},
+        {[](RigidBody& body) {
+             body.AddForceAtPosition({100, 0, 0}, {0, 0, 0.5f});
+         },
+         {1, 0, 0},
+         {0, 3, 0}},
+        {[](RigidBody& body) {
+             body.AddExplosionForce(200, {-2.5f, 0, 0}, 4);
+         },
+         {1, 0, 0},
+         {}},
+        {[](RigidBody& body) {
+             body.AddExplosionForce(200, {-9, 0, 0}, 4);
+         },
+         {},
+         {}},
         {[](RigidBody& body) {
              body.transform().eulerAngles({0, 90, 0});
              body.AddRelativeTorque({0, 0, 1}, Push::Impulse);
