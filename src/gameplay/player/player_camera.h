@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/camera/camera_brain.h"
+#include "engine/camera/follow_body.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/graphics/camera.h"
+#include "gameplay/player/player.h"
+
+namespace VORDANE::Trellwick {
+
+/// Moves the target that the hero's camera follows: exactly across the hero's up, and lazily along it, so that steps
+/// and ripples do not shake the view. Whoever turns the target turns the view.
+class PlayerCamera : public Component {
+public:
+    static void Declare(Declaration<PlayerCamera>& type);
+
+    Ref<Player> player; ///< Without one, the first in the scene.
+    float maxDistance = 15;
+    float heightOffset = 1; ///< From the hero's standing centre to the point followed.
+    float verticalUpDeadZone = 0.15f;
+    float verticalDownDeadZone = 0.15f;
+    float maxVerticalSpeed = 10;
+    float maxAirVerticalSpeed = 100;
+    Ref<Transform> m_target;
+
+    bool freeze = false;
+
+    Ref<Transform> Target() const { return m_target; }
+
+    /// Snaps the target to the hero and the camera to the target, even while frozen.
+    void Reset();
+
+protected:
+    void OnFirstFrame() override;
+    void OnAfterFrame() override;
+
+private:
+    void InitializeComponents();
+    void InitializeFollower() { m_target->position(player->transform().position()); }
+    void InitializeCamera();
+
+    Vec3 followPoint() const { return player->unsizedPosition() + player->transform().up() * heightOffset; }
+    /// The states that are followed as if on the ground.
+    bool VerticalFollowingStates() const;
+    /// How much of the gap along the hero's up to close in this frame.
+    float VerticalStep(float gap) const;
+    void HandleOffset();
+    void MoveTarget();
+
+    float m_cameraDistance = 0;
+    Vec3 m_cameraTargetPosition;
+    Ref<Camera> m_camera;
+    Ref<VirtualCamera> m_virtualCamera;
+    Ref<FollowBody> m_cameraBody;
+    Ref<CameraBrain> m_brain;
+};
+
+} // namespace VORDANE::Trellwick

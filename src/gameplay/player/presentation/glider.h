@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/audio/audio_source.h"
+#include "engine/graphics/trail.h"
+#include "gameplay/player/player.h"
+
+namespace VORDANE::Trellwick {
+
+/// The wing that grows out of nothing while the hero glides.
+class Glider : public Component {
+public:
+    static void Declare(Declaration<Glider>& type);
+
+    Ref<Player> player; ///< Without one, the hero at or above its object.
+    std::vector<Ref<Trail>> trails;
+    float scaleDuration = 0.7f; ///< Seconds.
+    Ref<AudioClip> openAudio;
+    Ref<AudioClip> closeAudio;
+
+    void ShowGlider();
+    void HideGlider();
+
+protected:
+    void OnFirstFrame() override;
+
+private:
+    void SetTrailsEmitting(bool value);
+    Routine ScaleGliderRoutine(Vec3 from, Vec3 to);
+
+    Ref<AudioSource> m_audio;
+};
+
+} // namespace VORDANE::Trellwick

@@ -1,0 +1,37 @@
+#include "gameplay/player/states/crawling_player_state.h"
+
+#include "gameplay/player/states/player_states.h"
+
+namespace VORDANE::Trellwick {
+
+REGISTER_STATE(CrawlingPlayerState);
+
+void CrawlingPlayerState::OnEnter(Player& player)
+{
+    player.ResizeCollider(player.tuning().crouchHeight);
+}
+
+void CrawlingPlayerState::OnExit(Player& player)
+{
+    player.ResizeCollider(player.originalHeight());
+}
+
+void CrawlingPlayerState::OnStep(Player& player)
+{
+    player.Gravity();
+    player.SnapToGround();
+    player.Jump();
+    player.Fall();
+
+    const Vec3 direction = player.inputs().GetMovementCameraDirection();
+    if (!player.inputs().GetCrouchAndCraw() && player.canStandUp()) {
+        player.states().Change<IdlePlayerState>();
+    } else if (direction != k_zero) {
+        player.CrawlingAccelerate(direction);
+        player.FaceDirectionSmooth(player.lateralVelocity());
+    } else {
+        player.Decelerate(player.tuning().crawlingFriction);
+    }
+}
+
+} // namespace VORDANE::Trellwick

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "gameplay/player/player.h"
+#include "gameplay/player/player_state_manager.h"
+
+namespace VORDANE::Trellwick {
+
+/// Lying where it fell, until it respawns.
+class DiePlayerState : public PlayerState {
+protected:
+    void OnStep(Player& player) override;
+};
+
+} // namespace VORDANE::Trellwick
