@@ -57,6 +57,13 @@ Bounds Collider::bounds() const
     return {box.center(), box.extents()};
 }
 
+Bounds Collider::unrotatedBounds() const
+{
+    const geometry::Aabb box =
+        geometry::BoundsOfSolid(ShapeAt({transform().position(), k_noRotation, transform().lossyScale()}));
+    return {box.center(), box.extents()};
+}
+
 Vec3 Collider::ClosestPoint(Vec3 point) const
 {
     return geometry::ClosestPointOfSolid(solid(), point);

@@ -24,6 +24,8 @@ public:
 
     /// In world space, as it is now.
     Bounds bounds() const;
+    /// The same, were its object not turned at all.
+    Bounds unrotatedBounds() const;
 
     /// `point` itself when it is inside. A mesh has no inside, and gives the closest point of its surface.
     Vec3 ClosestPoint(Vec3 point) const;

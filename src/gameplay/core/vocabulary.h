@@ -8,5 +8,9 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 
+namespace engine {
+class Reader;
+}
+
 // Some of the game's scripts have no namespace of their own to put this in.
 using namespace engine;

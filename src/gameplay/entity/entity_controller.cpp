@@ -113,7 +113,8 @@ Vec3 EntityController::MoveAndSlide(Vec3 position, Vec3 motion, bool verticalPas
         // A cast misses what it starts in, so it starts one radius back.
         const Vec3 direction = motion / distance;
         const Vec3 origin = position + toCenter - direction * radius();
-        const Hit hit = SweepTest(position, origin + toTop, origin + toBottom, direction, distance + radius() - skinWidth);
+        const Hit hit =
+            SweepTest(position, origin + toTop, origin + toBottom, direction, distance + radius() - skinWidth);
         if (!hit || Ignores(hit.collider))
             return position + motion;
 
@@ -145,8 +146,9 @@ Vec3 EntityController::HandlePenetration(Vec3 position)
             continue;
 
         // Measured where the move began: the transform has not been written yet.
-        const auto penetration = Physics::ComputePenetration(*m_collider, self.position(), self.rotation(), *other,
-                                                             other->transform().position(), other->transform().rotation());
+        const auto penetration =
+            Physics::ComputePenetration(*m_collider, self.position(), self.rotation(), *other,
+                                        other->transform().position(), other->transform().rotation());
         if (!penetration)
             continue;
         if (GameTags::IsPlatform(*other))

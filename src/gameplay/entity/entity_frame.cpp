@@ -44,7 +44,8 @@ void Entity<>::HandleGround()
     const Hit raycast = Physics::Raycast(position(), down, distance, k_solids);
     const Hit& hit = SortGroundHit(raycast, spherecast);
 
-    const bool supported = hit && Dot(velocity, hit.normal) <= 0 && Angle(hit.normal, CurrentWorldUp()) <= controller().slopeLimit;
+    const bool supported =
+        hit && Dot(velocity, hit.normal) <= 0 && Angle(hit.normal, CurrentWorldUp()) <= controller().slopeLimit;
     const bool fallOff = rotateToGround && !gravityField && m_isGrounded && m_groundAngle >= 90 &&
                          Length(lateralVelocity()) < minSpeedToFall;
     if (!supported || fallOff)

@@ -14,7 +14,8 @@ void Entity<>::Accelerate(Vec3 direction, float turningDrag, float acceleration,
 
     if (speed < 0 || Length(lateral) < top)
         speed = Clamp(speed + acceleration * accelerationMultiplier * Time::deltaTime(), -top, top);
-    lateralVelocity(direction * speed + MoveTowards(turning, k_zero, turningDrag * turningDragMultiplier * Time::deltaTime()));
+    lateralVelocity(direction * speed +
+                    MoveTowards(turning, k_zero, turningDrag * turningDragMultiplier * Time::deltaTime()));
 }
 
 void Entity<>::Decelerate(float deceleration)

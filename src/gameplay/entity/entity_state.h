@@ -84,7 +84,7 @@ bool RegisterState(std::string_view fullName)
 }
 
 /// Lets content list a state class by its full name.
-#define REGISTER_STATE(State) \
+#define REGISTER_STATE(State)                                                                                          \
     [[maybe_unused]] static const bool k_registered##State = RegisterState<State>("VORDANE.Trellwick." #State)
 
 } // namespace VORDANE::Trellwick

@@ -25,7 +25,9 @@ void EntityStateManager<>::CheckStateNames(const std::vector<std::string>& names
                                            Reader& reader)
 {
     for (const std::string& name : names) {
-        const auto matches = [&](const StateClass& each) { return each.fullName == name && each.entityType == entityType; };
+        const auto matches = [&](const StateClass& each) {
+            return each.fullName == name && each.entityType == entityType;
+        };
         if (std::ranges::none_of(StateClasses(), matches))
             reader.Inside("states").Expected("the full name of a state of " + SimpleName(entityType), name);
     }

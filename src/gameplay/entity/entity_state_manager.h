@@ -36,7 +36,8 @@ public:
 
 protected:
     /// Reports the names that are not those of states of `entityType`.
-    static void CheckStateNames(const std::vector<std::string>& names, const std::type_info& entityType, Reader& reader);
+    static void CheckStateNames(const std::vector<std::string>& names, const std::type_info& entityType,
+                                Reader& reader);
 
     static bool paused() { return Time::timeScale() <= 0; }
 
@@ -67,7 +68,8 @@ public:
 
     void Change(const EntityState<T>* to)
     {
-        Change(static_cast<int>(std::ranges::find(m_list, to, [](auto& state) { return state.get(); }) - m_list.begin()));
+        Change(
+            static_cast<int>(std::ranges::find(m_list, to, [](auto& state) { return state.get(); }) - m_list.begin()));
     }
 
     void Change(int to) override

@@ -54,14 +54,22 @@ Vec3 GravityField::GetGravityDirectionFrom(Vec3 point) const
 Vec3 GravityField::UpDirectionFrom(Vec3 point) const
 {
     switch (shape) {
-    case Shape::Box: return GravityHelper::GetUpDirectionFromBox(*this, point);
-    case Shape::Sphere: return GravityHelper::GetUpDirectionFromSphere(*this, point);
-    case Shape::Capsule: return GravityHelper::GetUpDirectionFromCapsule(*this, point);
-    case Shape::Cylinder: return GravityHelper::GetUpDirectionFromCylinder(*this, point);
-    case Shape::Spline: return m_spline ? GravityHelper::GetUpDirectionFromSpline(*m_spline, point) : up();
-    case Shape::HalfPipe: return GravityHelper::GetUpDirectionFromHalfPipe(*this, point, !inverted);
-    case Shape::Disc: return GravityHelper::GetUpDirectionFromDisc(*this, point);
-    default: return up();
+    case Shape::Box:
+        return GravityHelper::GetUpDirectionFromBox(*this, point);
+    case Shape::Sphere:
+        return GravityHelper::GetUpDirectionFromSphere(*this, point);
+    case Shape::Capsule:
+        return GravityHelper::GetUpDirectionFromCapsule(*this, point);
+    case Shape::Cylinder:
+        return GravityHelper::GetUpDirectionFromCylinder(*this, point);
+    case Shape::Spline:
+        return m_spline ? GravityHelper::GetUpDirectionFromSpline(*m_spline, point) : up();
+    case Shape::HalfPipe:
+        return GravityHelper::GetUpDirectionFromHalfPipe(*this, point, !inverted);
+    case Shape::Disc:
+        return GravityHelper::GetUpDirectionFromDisc(*this, point);
+    default:
+        return up();
     }
 }
 

@@ -37,7 +37,8 @@ Vec3 GravityHelper::GetUpDirectionFromSpline(const SplineContainer& container, V
     constexpr int k_resolution = 128;
     constexpr int k_iterations = 16;
     const Transform& space = container.transform();
-    const Vec3 nearest = container.NearestPoint(space.InverseTransformPoint(point), k_resolution, k_iterations).position;
+    const Vec3 nearest =
+        container.NearestPoint(space.InverseTransformPoint(point), k_resolution, k_iterations).position;
     return Normalized(point - space.TransformPoint(nearest));
 }
 

@@ -48,7 +48,8 @@ void Platform::HandleAttachedTransforms()
     for (Transform* rider : m_attachedTransforms) {
         // Without a turn, a plain sum keeps rounding from walking the rider about.
         if (turned)
-            rider->SetPositionAndRotation(position + turn * (rider->position() - m_lastPosition), turn * rider->rotation());
+            rider->SetPositionAndRotation(position + turn * (rider->position() - m_lastPosition),
+                                          turn * rider->rotation());
         else
             rider->position(rider->position() + (position - m_lastPosition));
     }

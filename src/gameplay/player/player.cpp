@@ -82,7 +82,8 @@ bool Player::EvaluateLanding(const Hit& hit) const
 
 bool Player::IgnoreGravityFieldChanges() const
 {
-    return states().IsCurrentOfType<PoleClimbingPlayerState, LedgeHangingPlayerState, LedgeClimbingPlayerState, SwimPlayerState>();
+    return states()
+        .IsCurrentOfType<PoleClimbingPlayerState, LedgeHangingPlayerState, LedgeClimbingPlayerState, SwimPlayerState>();
 }
 
 bool Player::CanChangeToGravityField(const GravityField& field) const

@@ -81,8 +81,9 @@ void Player::StompAttack()
 void Player::Dash()
 {
     const PlayerStats& stats = tuning();
-    const bool allowed = isGrounded() ? stats.canGroundDash && Time::time() - m_lastDashTime > stats.groundDashCoolDown
-                                      : stats.canAirDash && stats.allowedAirDashes > static_cast<float>(m_airDashCounter);
+    const bool allowed = isGrounded()
+                             ? stats.canGroundDash && Time::time() - m_lastDashTime > stats.groundDashCoolDown
+                             : stats.canAirDash && stats.allowedAirDashes > static_cast<float>(m_airDashCounter);
     if (!allowed || !inputs().GetDashDown())
         return;
 

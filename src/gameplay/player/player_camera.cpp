@@ -65,7 +65,9 @@ void PlayerCamera::OnAfterFrame()
 
 bool PlayerCamera::VerticalFollowingStates() const
 {
-    return player->states().IsCurrentOfType<SwimPlayerState, PoleClimbingPlayerState, WallDragPlayerState, LedgeHangingPlayerState, LedgeClimbingPlayerState, RailGrindPlayerState>();
+    return player->states()
+        .IsCurrentOfType<SwimPlayerState, PoleClimbingPlayerState, WallDragPlayerState, LedgeHangingPlayerState,
+                         LedgeClimbingPlayerState, RailGrindPlayerState>();
 }
 
 float PlayerCamera::VerticalStep(float gap) const

@@ -20,13 +20,15 @@ Hit Player::DetectingLedge(float forwardDistance, float downwardDistance) const
     const bool wallGoesOn = static_cast<bool>(Physics::Raycast(from + up * top, forward, reach, k_solids));
     if (wallGoesOn || Physics::Raycast(from + forward * (reach * 0.01f), up, top, k_solids))
         return {};
-    return Physics::Raycast(from + up * top + forward * reach, -up, margin + downwardDistance, SolidsOn(tuning().ledgeHangingLayers));
+    return Physics::Raycast(from + up * top + forward * reach, -up, margin + downwardDistance,
+                            SolidsOn(tuning().ledgeHangingLayers));
 }
 
 void Player::LedgeGrab()
 {
     const PlayerStats& stats = tuning();
-    if (!stats.canLedgeHang || verticalVelocity().y >= 0 || m_holding || !states().ContainsStateOfType<LedgeHangingPlayerState>())
+    if (!stats.canLedgeHang || verticalVelocity().y >= 0 || m_holding ||
+        !states().ContainsStateOfType<LedgeHangingPlayerState>())
         return;
 
     const Vec3 up = transform().up();
@@ -36,7 +38,8 @@ void Player::LedgeGrab()
 
     m_ledge = hit.collider;
     velocity = k_zero;
-    transform().position(hit.point - transform().forward() * (radius() + stats.ledgeMaxForwardDistance) - up * (height() * 0.5f) - center());
+    transform().position(hit.point - transform().forward() * (radius() + stats.ledgeMaxForwardDistance) -
+                         up * (height() * 0.5f) - center());
     HandlePlatform(hit.collider);
     states().Change<LedgeHangingPlayerState>();
     playerEvents.OnLedgeGrabbed.Invoke();

@@ -30,7 +30,8 @@ void Player::CrawlingAccelerate(Vec3 direction)
 void Player::BackflipAcceleration()
 {
     const PlayerStats& stats = tuning();
-    Accelerate(inputs().GetMovementCameraDirection(), stats.backflipTurningDrag, stats.backflipAirAcceleration, stats.backflipTopSpeed);
+    Accelerate(inputs().GetMovementCameraDirection(), stats.backflipTurningDrag, stats.backflipAirAcceleration,
+               stats.backflipTopSpeed);
 }
 
 void Player::RegularSlopeFactor()

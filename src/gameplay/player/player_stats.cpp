@@ -77,19 +77,32 @@ void PlayerStats::Declare(Declaration<PlayerStats>& type)
     type.Setting("poleJumpHeight", &PlayerStats::poleJumpHeight);
 
     type.Heading("Swimming Stats");
-    type.Setting("waterMaxVerticalSpeedOnEnter", &PlayerStats::waterMaxVerticalSpeedOnEnter).Tooltip("When entering the enter, the Player's vertical speed will be clamped to this value.");
-    type.Setting("waterConversion", &PlayerStats::waterConversion).Tooltip("When entering the water, the Player's velocity will be multiplied by this value.");
-    type.Setting("waterRotationSpeed", &PlayerStats::waterRotationSpeed).Tooltip("The rotation speed of the Player, in degrees per second, when swimming.");
-    type.Setting("waterUpwardsForce", &PlayerStats::waterUpwardsForce).Tooltip("An upward force applied to the Player when underwater.");
-    type.Setting("waterJumpHeight", &PlayerStats::waterJumpHeight).Tooltip("The jump force applied to the Player when jumping out of the water.");
-    type.Setting("waterTurningDrag", &PlayerStats::waterTurningDrag).Tooltip("The drag speed applied to the Player when turning in water. More drag means quicker turning.");
-    type.Setting("swimAcceleration", &PlayerStats::swimAcceleration).Tooltip("The acceleration speed applied to the Player when swimming forward.");
-    type.Setting("swimTopSpeed", &PlayerStats::swimTopSpeed).Tooltip("The maximum speed of the Player when swimming forward.");
-    type.Setting("swimUpwardsAcceleration", &PlayerStats::swimUpwardsAcceleration).Tooltip("The acceleration speed applied to the Player when swimming upwards.");
-    type.Setting("swimUpwardsTopSpeed", &PlayerStats::swimUpwardsTopSpeed).Tooltip("The maximum speed of the Player when swimming upwards.");
-    type.Setting("swimDownwardsAcceleration", &PlayerStats::swimDownwardsAcceleration).Tooltip("The acceleration speed applied to the Player when swimming downwards.");
-    type.Setting("swimDownwardsTopSpeed", &PlayerStats::swimDownwardsTopSpeed).Tooltip("The maximum speed of the Player when swimming downwards.");
-    type.Setting("swimDeceleration", &PlayerStats::swimDeceleration).Tooltip("The deceleration speed applied to the Player when it's not swimming.");
+    type.Setting("waterMaxVerticalSpeedOnEnter", &PlayerStats::waterMaxVerticalSpeedOnEnter)
+        .Tooltip("When entering the enter, the Player's vertical speed will be clamped to this value.");
+    type.Setting("waterConversion", &PlayerStats::waterConversion)
+        .Tooltip("When entering the water, the Player's velocity will be multiplied by this value.");
+    type.Setting("waterRotationSpeed", &PlayerStats::waterRotationSpeed)
+        .Tooltip("The rotation speed of the Player, in degrees per second, when swimming.");
+    type.Setting("waterUpwardsForce", &PlayerStats::waterUpwardsForce)
+        .Tooltip("An upward force applied to the Player when underwater.");
+    type.Setting("waterJumpHeight", &PlayerStats::waterJumpHeight)
+        .Tooltip("The jump force applied to the Player when jumping out of the water.");
+    type.Setting("waterTurningDrag", &PlayerStats::waterTurningDrag)
+        .Tooltip("The drag speed applied to the Player when turning in water. More drag means quicker turning.");
+    type.Setting("swimAcceleration", &PlayerStats::swimAcceleration)
+        .Tooltip("The acceleration speed applied to the Player when swimming forward.");
+    type.Setting("swimTopSpeed", &PlayerStats::swimTopSpeed)
+        .Tooltip("The maximum speed of the Player when swimming forward.");
+    type.Setting("swimUpwardsAcceleration", &PlayerStats::swimUpwardsAcceleration)
+        .Tooltip("The acceleration speed applied to the Player when swimming upwards.");
+    type.Setting("swimUpwardsTopSpeed", &PlayerStats::swimUpwardsTopSpeed)
+        .Tooltip("The maximum speed of the Player when swimming upwards.");
+    type.Setting("swimDownwardsAcceleration", &PlayerStats::swimDownwardsAcceleration)
+        .Tooltip("The acceleration speed applied to the Player when swimming downwards.");
+    type.Setting("swimDownwardsTopSpeed", &PlayerStats::swimDownwardsTopSpeed)
+        .Tooltip("The maximum speed of the Player when swimming downwards.");
+    type.Setting("swimDeceleration", &PlayerStats::swimDeceleration)
+        .Tooltip("The deceleration speed applied to the Player when it's not swimming.");
 
     type.Heading("Spin Stats");
     type.Setting("canSpin", &PlayerStats::canSpin);

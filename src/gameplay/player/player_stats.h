@@ -12,11 +12,11 @@ public:
     static void Declare(Declaration<PlayerStats>& type);
 
     // General
-    float pushForce = 4; ///< For each unit of speed against a loose body.
-    float snapForce = 15; ///< The downward speed that holds it to slopes and steps.
-    float slideForce = 10; ///< Not used.
+    float pushForce = 4;       ///< For each unit of speed against a loose body.
+    float snapForce = 15;      ///< The downward speed that holds it to slopes and steps.
+    float slideForce = 10;     ///< Not used.
     float rotationSpeed = 970; ///< Degrees per second.
-    float gravity = 38; ///< While rising.
+    float gravity = 38;        ///< While rising.
     float fallGravity = 65;
     float gravityTopSpeed = 50;
 
@@ -46,10 +46,10 @@ public:
     float runningTurningDrag = 14;
 
     // Jump
-    int multiJumps = 1; ///< The first included, so 1 allows none in the air.
+    int multiJumps = 1;                ///< The first included, so 1 allows none in the air.
     float coyoteJumpThreshold = 0.15f; ///< How long after leaving the ground a first jump still works.
-    float maxJumpHeight = 17; ///< The speed at take-off.
-    float minJumpHeight = 10; ///< Letting go of the button cuts the rise to this speed.
+    float maxJumpHeight = 17;          ///< The speed at take-off.
+    float minJumpHeight = 10;          ///< Letting go of the button cuts the rise to this speed.
 
     // Crouch
     float crouchHeight = 1;
@@ -65,7 +65,7 @@ public:
     bool canWallDrag = true;
     bool wallJumpLockMovement = true;
     float minGroundDistanceToDrag = 0.5f; ///< Any nearer the ground and it just falls.
-    float minWallAngleToDrag = 60; ///< Degrees between its up and the normal of the wall.
+    float minWallAngleToDrag = 60;        ///< Degrees between its up and the normal of the wall.
     LayerMask wallDragLayers;
     Vec3 wallDragSkinOffset;
     float wallDragGravity = 12;
@@ -113,7 +113,7 @@ public:
     float airDiveForwardForce = 16;
     float airDiveFriction = 32;
     float airDiveSlopeFriction = 12;
-    float airDiveSlopeUpwardForce = 35; ///< Not used: the slide takes slopeUpwardForce.
+    float airDiveSlopeUpwardForce = 35;   ///< Not used: the slide takes slopeUpwardForce.
     float airDiveSlopeDownwardForce = 40; ///< Not used: the slide takes slopeDownwardForce.
     float airDiveGroundLeapHeight = 10;
     float airDiveRotationSpeed = 45; ///< Degrees per second of steering in the slide.
@@ -129,7 +129,7 @@ public:
     bool canLedgeHang = true;
     LayerMask ledgeHangingLayers;
     Vec3 ledgeHangingSkinOffset;
-    float ledgeMaxForwardDistance = 0.25f; ///< Its reach for ledges and walls, beyond its radius.
+    float ledgeMaxForwardDistance = 0.25f;  ///< Its reach for ledges and walls, beyond its radius.
     float ledgeMaxDownwardDistance = 0.25f; ///< How far below the top of its head a ledge may be.
     float ledgeSideMaxDistance = 0.5f;
     float ledgeSideHeightOffset = 0.15f;
@@ -150,7 +150,7 @@ public:
     float backflipTopSpeed = 7.5f;
     float backflipJumpHeight = 23;
     float backflipGravity = 35;
-    float backflipBackwardForce = 4; ///< Out of a crouch.
+    float backflipBackwardForce = 4;     ///< Out of a crouch.
     float backflipBackwardTurnForce = 8; ///< Out of a skid.
 
     // Gliding
@@ -168,13 +168,13 @@ public:
     float allowedAirDashes = 1;
 
     // Rail Grinding
-    bool useCustomCollision = true; ///< It passes through everything while it grinds.
+    bool useCustomCollision = true;  ///< It passes through everything while it grinds.
     float grindRadiusOffset = 0.26f; ///< From the line of the rail to its feet.
     float minGrindInitialSpeed = 10;
     float minGrindSpeed = 5;
     float grindTopSpeed = 25;
     float grindDownSlopeForce = 40; ///< Not used: rails take slopeDownwardForce.
-    float grindUpSlopeForce = 30; ///< Not used: rails take slopeUpwardForce.
+    float grindUpSlopeForce = 30;   ///< Not used: rails take slopeUpwardForce.
 
     // Rail Grinding Brake
     bool canGrindBrake = true;

@@ -29,7 +29,8 @@ void AirDivePlayerState::Slide(Player& player)
 {
     const PlayerStats& stats = player.tuning();
     const float side = player.transform().InverseTransformDirection(player.inputs().GetMovementCameraDirection()).x;
-    player.lateralVelocity(AngleAxis(side * stats.airDiveRotationSpeed * Time::deltaTime(), k_up) * player.lateralVelocity());
+    player.lateralVelocity(AngleAxis(side * stats.airDiveRotationSpeed * Time::deltaTime(), k_up) *
+                           player.lateralVelocity());
 
     if (player.OnSlopingGround())
         return player.Decelerate(stats.airDiveSlopeFriction);

@@ -48,7 +48,8 @@ void LedgeHangingPlayerState::OnStep(Player& player)
     const float halfHeight = player.height() / 2;
     const float wallReach = radius + stats.ledgeSideMaxDistance;
 
-    const Vec3 overLedge = player.position() + up * (halfHeight + stats.ledgeMaxDownwardDistance) + forward * (radius + stats.ledgeMaxForwardDistance);
+    const Vec3 overLedge = player.position() + up * (halfHeight + stats.ledgeMaxDownwardDistance) +
+                           forward * (radius + stats.ledgeMaxForwardDistance);
     const Vec3 head = player.position() + up * (halfHeight - stats.ledgeSideHeightOffset);
     const Hit top = Physics::Raycast(overLedge, -up, player.height(), ledges);
     const Hit wall = Physics::SphereCast(head, stats.ledgeSideCollisionRadius, forward, wallReach, ledges);

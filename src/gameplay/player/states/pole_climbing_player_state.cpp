@@ -35,7 +35,9 @@ void PoleClimbingPlayerState::OnStep(Player& player)
     const Vec3 input = player.inputs().GetMovementDirection();
 
     player.lateralVelocity(player.localRight() * (input.x * stats.climbRotationSpeed));
-    player.verticalVelocity(input.z > 0 ? k_up * stats.climbUpSpeed : input.z < 0 ? k_down * stats.climbDownSpeed : k_zero);
+    player.verticalVelocity(input.z > 0   ? k_up * stats.climbUpSpeed
+                            : input.z < 0 ? k_down * stats.climbDownSpeed
+                                          : k_zero);
 
     if (player.inputs().GetJumpDown()) {
         player.FaceDirection(-localToPole);

@@ -69,7 +69,8 @@ void RailGrindPlayerState::HandleDeceleration(Player& player)
 void RailGrindPlayerState::HandleDash(Player& player)
 {
     const PlayerStats& stats = player.tuning();
-    if (stats.canGrindDash && player.inputs().GetDashDown() && Time::time() >= m_lastDahTime + stats.grindDashCoolDown) {
+    if (stats.canGrindDash && player.inputs().GetDashDown() &&
+        Time::time() >= m_lastDahTime + stats.grindDashCoolDown) {
         m_lastDahTime = Time::time();
         m_speed = stats.grindDashForce;
         player.playerEvents.OnDashStarted.Invoke();

@@ -79,7 +79,8 @@ void SwimPlayerState::HandleWaterUpwardForce(Player& player)
 
 void SwimPlayerState::HandleVerticalDeceleration(Player& player)
 {
-    player.verticalVelocity(MoveTowards(player.verticalVelocity(), k_zero, player.tuning().swimDeceleration * Time::deltaTime()));
+    player.verticalVelocity(
+        MoveTowards(player.verticalVelocity(), k_zero, player.tuning().swimDeceleration * Time::deltaTime()));
 }
 
 void SwimPlayerState::ClampVerticalVelocity(Player& player)
