@@ -12,10 +12,6 @@ endfunction()
 # the content loader, and an archive would leave out those that no code names.
 function(add_layer name)
     glob_sources(sources ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
-    if(NOT sources)
-        file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
-        set(sources ${CMAKE_BINARY_DIR}/empty.cpp)
-    endif()
     add_library(${name} OBJECT ${sources})
 endfunction()
 

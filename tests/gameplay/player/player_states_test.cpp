@@ -211,7 +211,7 @@ TEST_F(PlayerStates, WalksRightRoundASphereField)
 
     // The view stays level, so sideways on the stick keeps one heading all the way round.
     Hold("Movement", {1, 0});
-    for (const Vec3 side : {k_right, k_down, k_left, k_up}) {
+    for (const Vec3& side : {k_right, k_down, k_left, k_up}) {
         ASSERT_TRUE(StepUntil([&] { return Angle(hero().transform().up(), side) < 5; }))
             << testing::PrintToString(heroPosition());
         EXPECT_TRUE(hero().isGrounded());
