@@ -17,8 +17,18 @@ REGISTER_TYPE(Pole);
 
 void Pole::OnCreate()
 {
+    InitializeTag();
+    InitializeCollider();
+    InitializeLocalBounds();
+}
+
+void Pole::InitializeTag()
+{
     object().tag = GameTags::Pole;
-    m_collider = GetComponent<CapsuleCollider>();
+}
+
+void Pole::InitializeLocalBounds()
+{
     m_localBounds = BoundsHelper::GetLocalBounds(*m_collider);
 }
 

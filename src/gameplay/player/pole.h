@@ -28,6 +28,10 @@ protected:
     void OnCreate() override;
 
 private:
+    void InitializeTag();
+    void InitializeCollider() { m_collider = GetComponent<CapsuleCollider>(); }
+    void InitializeLocalBounds();
+
     Ref<CapsuleCollider> m_collider;
     Bounds m_localBounds;
 };

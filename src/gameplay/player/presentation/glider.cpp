@@ -18,14 +18,28 @@ REGISTER_TYPE(Glider);
 
 void Glider::OnFirstFrame()
 {
+    InitializePlayer();
+    InitializeAudio();
+    InitializeCallbacks();
+    InitializeGlider();
+}
+
+void Glider::InitializePlayer()
+{
     if (!player)
         player = GetComponentInParent<Player>();
-    m_audio = object().GetOrAddComponent<AudioSource>();
+}
 
+void Glider::InitializeCallbacks()
+{
     if (player) {
         player->playerEvents.OnGlidingStart.AddListener(*this, &Glider::ShowGlider);
         player->playerEvents.OnGlidingStop.AddListener(*this, &Glider::HideGlider);
     }
+}
+
+void Glider::InitializeGlider()
+{
     SetTrailsEmitting(false);
     transform().localScale(k_zero);
 }

@@ -24,6 +24,11 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    void InitializePlayer();
+    void InitializeAudio() { m_audio = object().GetOrAddComponent<AudioSource>(); }
+    void InitializeCallbacks();
+    void InitializeGlider();
+
     void SetTrailsEmitting(bool value);
     Routine ScaleGliderRoutine(Vec3 from, Vec3 to);
 

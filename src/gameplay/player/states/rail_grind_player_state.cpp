@@ -22,7 +22,7 @@ void RailGrindPlayerState::OnEnter(Player& player)
 
 void RailGrindPlayerState::OnExit(Player& player)
 {
-    player.StandUpright();
+    ResetRotation(player);
     player.ExitRail();
     player.UseCustomCollision(false);
 }

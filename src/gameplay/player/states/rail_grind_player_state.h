@@ -26,6 +26,7 @@ private:
     void HandleDash(Player& player);
     void UpdatePosition(Player& player, Vec3 point, Vec3 upward);
     void Rotate(Player& player, Vec3 forward, Vec3 upward);
+    void ResetRotation(Player& player) { player.StandUpright(); }
     float GetDistanceToRail(const Player& player);
 
     static constexpr int k_splineResolution = 128;

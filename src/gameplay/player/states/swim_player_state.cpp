@@ -24,17 +24,11 @@ void SwimPlayerState::OnStep(Player& player)
     if (!player.onWater())
         return player.states().Change<WalkPlayerState>();
 
-    const PlayerStats& stats = player.tuning();
-    const bool rising = player.inputs().GetSwimUpward();
-    const bool diving = player.inputs().GetDive();
-
     HandleWaterRotation(player);
     HandleLateralSwim(player);
-    if (rising)
-        HandleVerticalSwim(player, stats.swimUpwardsAcceleration, stats.swimUpwardsTopSpeed, true);
-    if (diving)
-        HandleVerticalSwim(player, stats.swimDownwardsAcceleration, stats.swimDownwardsTopSpeed, false);
-    if (!rising && !diving) {
+    HandleSwimUpward(player);
+    HandleSwimDownward(player);
+    if (!player.inputs().GetSwimUpward() && !player.inputs().GetDive()) {
         HandleWaterUpwardForce(player);
         HandleVerticalDeceleration(player);
     }
@@ -64,6 +58,19 @@ void SwimPlayerState::HandleLateralSwim(Player& player)
     player.WaterFaceDirection(player.lateralVelocity());
     if (direction == k_zero)
         player.Decelerate(player.tuning().swimDeceleration);
+}
+
+void SwimPlayerState::HandleSwimUpward(Player& player)
+{
+    if (player.inputs().GetSwimUpward())
+        HandleVerticalSwim(player, player.tuning().swimUpwardsAcceleration, player.tuning().swimUpwardsTopSpeed, true);
+}
+
+void SwimPlayerState::HandleSwimDownward(Player& player)
+{
+    if (player.inputs().GetDive())
+        HandleVerticalSwim(player, player.tuning().swimDownwardsAcceleration, player.tuning().swimDownwardsTopSpeed,
+                           false);
 }
 
 void SwimPlayerState::HandleVerticalSwim(Player& player, float acceleration, float topSpeed, bool upwards)

@@ -17,6 +17,8 @@ private:
     bool IsUnderWater(const Player& player);
     void HandleWaterRotation(Player& player);
     void HandleLateralSwim(Player& player);
+    void HandleSwimUpward(Player& player);
+    void HandleSwimDownward(Player& player);
     void HandleVerticalSwim(Player& player, float acceleration, float topSpeed, bool upwards);
     void HandleWaterUpwardForce(Player& player);
     void HandleVerticalDeceleration(Player& player);
