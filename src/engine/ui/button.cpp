@@ -49,7 +49,7 @@ void Button::Click()
         onClick.Invoke();
 }
 
-void Button::Draw(DrawList& list, const Placement& placement)
+void Button::Draw(DrawList& list, const WidgetPlacement& placement)
 {
     const float step = colors.fadeDuration > 0 ? k_fadeRate * Time::unscaledDeltaTime() / colors.fadeDuration : 1;
     m_tint = Lerp(tint(), StateColor(), step);
@@ -94,7 +94,7 @@ Color Button::StateColor() const
     return color * colors.multiplier;
 }
 
-void Button::DrawRing(DrawList& list, const Placement& placement) const
+void Button::DrawRing(DrawList& list, const WidgetPlacement& placement) const
 {
     const Ref<Image> image = GetComponent<Image>();
     const auto ring = [&](float reach, float width, Color color) {

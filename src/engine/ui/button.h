@@ -38,7 +38,7 @@ public:
 
     Color tint() const { return m_tint ? *m_tint : StateColor(); }
 
-    void Draw(DrawList& list, const Placement& placement) override;
+    void Draw(DrawList& list, const WidgetPlacement& placement) override;
     bool solid() const override { return true; }
 
 private:
@@ -52,7 +52,7 @@ private:
 
     bool selected() const;
     Color StateColor() const;
-    void DrawRing(DrawList& list, const Placement& placement) const;
+    void DrawRing(DrawList& list, const WidgetPlacement& placement) const;
 
     bool m_hovered = false;
     bool m_pressed = false;

@@ -16,20 +16,20 @@ void Canvas::Declare(Declaration<Canvas>& type)
 }
 REGISTER_TYPE(Canvas);
 
-Placement Canvas::ScreenPlacement()
+WidgetPlacement Canvas::ScreenPlacement()
 {
     const Vec2 pixels = glm::max(Service<Screen>().size, 1.0f);
     const float scale = std::min(pixels.x / k_referenceSize.x, pixels.y / k_referenceSize.y);
     return {{pixels / 2.0f, {scale, 0}, {0, scale}}, pixels / scale};
 }
 
-Placement Canvas::placement() const
+WidgetPlacement Canvas::placement() const
 {
     if (inWorld) {
         const Ref<Rectangle> rectangle = GetComponent<Rectangle>();
         return {{}, rectangle ? rectangle->size : Vec2(Rectangle::k_defaultExtent)};
     }
-    Placement screen = ScreenPlacement();
+    WidgetPlacement screen = ScreenPlacement();
     screen.pose.right *= transform().localScale().x;
     screen.pose.up *= transform().localScale().y;
     return screen;

@@ -16,7 +16,7 @@ public:
     static void Declare(Declaration<Canvas>& type);
 
     /// The whole screen, as a screen canvas sees it.
-    static Placement ScreenPlacement();
+    static WidgetPlacement ScreenPlacement();
 
     /// Stands at its transform, to be read looking along its forward, and takes no input.
     bool inWorld = false;
@@ -25,7 +25,7 @@ public:
     /// Turn this off for what is shown during play, whose buttons must leave the keys and the gamepad to the hero.
     bool navigable = true;
 
-    Placement placement() const;
+    WidgetPlacement placement() const;
     Mat4 toWorld() const;
 
 private:

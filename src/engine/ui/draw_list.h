@@ -16,7 +16,7 @@ class Texture;
 
 /// A rectangle with round corners. Lengths are in the units of its placement.
 struct Box {
-    Placement placement;
+    WidgetPlacement placement;
     float radius = 0;
     Color top;
     Color bottom = top;
@@ -38,7 +38,7 @@ struct TextStyle {
 };
 
 struct Label {
-    Placement placement;
+    WidgetPlacement placement;
     /// UTF-8.
     std::string_view text;
     TextStyle style;

@@ -9,7 +9,7 @@ namespace engine {
 /// and before its children.
 class Graphic : public Component {
 public:
-    virtual void Draw(DrawList& list, const Placement& placement) = 0;
+    virtual void Draw(DrawList& list, const WidgetPlacement& placement) = 0;
 
     /// Whether it keeps pointers, and the keys' selection, from what lies behind it.
     virtual bool solid() const { return false; }

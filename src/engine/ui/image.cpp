@@ -24,7 +24,7 @@ void Image::Declare(Declaration<Image>& type)
 }
 REGISTER_TYPE(Image);
 
-void Image::Draw(DrawList& list, const Placement& placement)
+void Image::Draw(DrawList& list, const WidgetPlacement& placement)
 {
     const Ref<Button> button = GetComponent<Button>();
     const Color tint = button ? button->tint() : k_white;

@@ -25,7 +25,7 @@ public:
     /// A wholly transparent image never blocks.
     bool blocksInput = true;
 
-    void Draw(DrawList& list, const Placement& placement) override;
+    void Draw(DrawList& list, const WidgetPlacement& placement) override;
     bool solid() const override { return blocksInput && color.a > 0; }
 };
 

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-Placement PlacementOfParent(const SceneObject& widget)
+WidgetPlacement PlacementOfParent(const SceneObject& widget)
 {
     const Ref<Transform> parent = widget.transform().parent();
     return parent ? PlacementOf(parent->object()) : Canvas::ScreenPlacement();
@@ -31,13 +31,13 @@ std::optional<Vec2> ArrangedOffset(const SceneObject& widget, Vec2 parentSize)
 
 } // namespace
 
-Placement PlacementOf(const SceneObject& widget)
+WidgetPlacement PlacementOf(const SceneObject& widget)
 {
     const Ref<Canvas> canvas = widget.GetComponent<Canvas>();
     return canvas ? canvas->placement() : PlaceWithin(widget, PlacementOfParent(widget));
 }
 
-Placement PlaceWithin(const SceneObject& widget, const Placement& parent)
+WidgetPlacement PlaceWithin(const SceneObject& widget, const WidgetPlacement& parent)
 {
     const Ref<Rectangle> rectangle = widget.GetComponent<Rectangle>();
     const Vec2 size = SizeOf(widget, parent.size);
@@ -63,7 +63,7 @@ Vec2 SizeOf(const SceneObject& widget, Vec2 parentSize)
 
 void MoveToScreenPoint(const SceneObject& widget, Vec2 point)
 {
-    const Placement parent = PlacementOfParent(widget);
+    const WidgetPlacement parent = PlacementOfParent(widget);
     const Vec2 shift = parent.pose.Undo(point) - parent.pose.Undo(PlaceWithin(widget, parent).center());
     widget.transform().localPosition(widget.transform().localPosition() + Vec3(shift, 0));
 }

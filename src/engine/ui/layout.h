@@ -9,10 +9,10 @@ namespace engine {
 
 /// Where a widget lies on the screen, in pixels; below a world canvas, in that canvas's units.
 /// Outside any canvas it is placed as if its root stood on a screen canvas.
-Placement PlacementOf(const SceneObject& widget);
+WidgetPlacement PlacementOf(const SceneObject& widget);
 
 /// The same for a widget whose parent's placement is known.
-Placement PlaceWithin(const SceneObject& widget, const Placement& parent);
+WidgetPlacement PlaceWithin(const SceneObject& widget, const WidgetPlacement& parent);
 
 /// In interface units.
 Vec2 SizeOf(const SceneObject& widget, Vec2 parentSize);

@@ -58,7 +58,7 @@ struct Region {
 };
 
 /// Where a widget's rectangle lies: `size` interface units around the origin of `pose`.
-struct Placement {
+struct WidgetPlacement {
     FlatPose pose;
     Vec2 size;
 

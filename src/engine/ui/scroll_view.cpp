@@ -24,7 +24,7 @@ Vec2 ScrollView::ContentOffset(Vec2 size) const
 
 void ScrollView::OnPointerDrag(const PointerEvent& event)
 {
-    const Placement view = PlacementOf(object());
+    const WidgetPlacement view = PlacementOf(object());
     const float range = Overflow(view.size) * view.pose.scale();
     if (range > 0)
         horizontalPosition = Clamp01(horizontalPosition - event.motion.x / range);

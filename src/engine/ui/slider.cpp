@@ -21,7 +21,7 @@ void Slider::Declare(Declaration<Slider>& type)
 }
 REGISTER_TYPE(Slider);
 
-void Slider::Draw(DrawList& list, const Placement& placement)
+void Slider::Draw(DrawList& list, const WidgetPlacement& placement)
 {
     const float radius = placement.size.y / 2;
     list.Add(Box{.placement = placement, .radius = radius, .top = trackColor});

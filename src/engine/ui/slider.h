@@ -16,7 +16,7 @@ public:
     Color color{1, 0.78f, 0.2f, 1};
     Color trackColor{0, 0, 0, 0.5f};
 
-    void Draw(DrawList& list, const Placement& placement) override;
+    void Draw(DrawList& list, const WidgetPlacement& placement) override;
 };
 
 } // namespace engine

@@ -23,12 +23,12 @@ void Text::Declare(Declaration<Text>& type)
 }
 REGISTER_TYPE(Text);
 
-void Text::Draw(DrawList& list, const Placement& placement)
+void Text::Draw(DrawList& list, const WidgetPlacement& placement)
 {
     const TextStyle style{fontSize, bold, align, wrap};
     const Color edge = outlineColor.WithAlpha(outlineColor.a * color.a);
     if (shadow > 0) {
-        const Placement below{placement.pose.Shifted({0, -shadow}), placement.size};
+        const WidgetPlacement below{placement.pose.Shifted({0, -shadow}), placement.size};
         list.Add(Label{below, text, style, edge.WithAlpha(edge.a * k_shadowOpacity), outline});
     }
     if (outline > 0)

@@ -25,7 +25,7 @@ public:
     /// Of the shadow too.
     Color outlineColor{0.08f, 0.1f, 0.2f, 1};
 
-    void Draw(DrawList& list, const Placement& placement) override;
+    void Draw(DrawList& list, const WidgetPlacement& placement) override;
 };
 
 } // namespace engine

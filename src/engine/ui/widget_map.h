@@ -13,7 +13,7 @@ public:
     struct Entry {
         SceneObject* object;
         const Canvas* canvas;
-        Placement placement;
+        WidgetPlacement placement;
         Region clip;
         float opacity;
         bool takesInput;
