@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/ui/scroll_view.h"
+#include "gameplay/core/vocabulary.h"
+
+namespace VORDANE::Trellwick {
+
+/// Glides a row of cards along, one card for each step of the move input.
+class UIHorizontalAutoScroll : public Component {
+public:
+    static void Declare(Declaration<UIHorizontalAutoScroll>& type);
+
+    float scrollDuration = 0.25f; ///< Seconds.
+
+protected:
+    virtual void Scroll();
+    virtual Routine ScrollRoutine();
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    static constexpr float k_inputRepeatDelay = 0.1f; ///< Seconds between the steps of a held input.
+
+    int m_currentChild = 0;
+    int m_totalChildren = 0;
+    bool m_moving = false;
+    float m_moveInitTime = 0;
+    float m_moveRepeatTime = 0;
+    Ref<ScrollView> m_scrollRect;
+};
+
+} // namespace VORDANE::Trellwick
