@@ -1,6 +1,6 @@
 #include "gameplay/game/date_text.h"
 
-#include <fmt/core.h>
+#include "gameplay/core/number_format.h"
 
 #include <algorithm>
 #include <ctime>
@@ -37,7 +37,7 @@ std::string Format(const std::tm& time, std::string_view pattern)
     while (!pattern.empty()) {
         const std::size_t width = std::min(pattern.find_first_not_of(pattern.front()), pattern.size());
         if (const std::optional<int> field = Field(time, pattern.front(), width))
-            text += fmt::format("{:0{}}", *field, width);
+            text += FormatNumber(*field, std::string(width, '0'));
         else
             text += pattern.substr(0, width);
         pattern.remove_prefix(width);
