@@ -14,6 +14,12 @@ struct Bounds {
     Vec3 min() const { return center - extents; }
     Vec3 max() const { return center + extents; }
     Vec3 size() const { return extents * 2.0f; }
+
+    /// Boxes that only share a face count.
+    bool Intersects(const Bounds& other) const
+    {
+        return glm::all(glm::lessThanEqual(glm::abs(center - other.center), extents + other.extents));
+    }
 };
 
 } // namespace engine

@@ -1,0 +1,44 @@
+#include "gameplay/props/hazard.h"
+
+#include "engine/content/declaration.h"
+#include "gameplay/core/bounds_helper.h"
+#include "gameplay/props/player_of.h"
+
+namespace VORDANE::Trellwick {
+
+void Hazard::Declare(Declaration<Hazard>& type)
+{
+    type.Requires<Collider>();
+    type.Setting("isSolid", &Hazard::isSolid);
+    type.Setting("damageOnlyFromAbove", &Hazard::damageOnlyFromAbove);
+    type.Setting("damage", &Hazard::damage);
+}
+REGISTER_TYPE(Hazard);
+
+void Hazard::OnCreate()
+{
+    object().tag = GameTags::Hazard;
+    m_collider = GetComponent<Collider>();
+    m_collider->trigger(!isSolid);
+}
+
+void Hazard::OnEntityContact(Entity<>& entity)
+{
+    if (auto* player = dynamic_cast<Player*>(&entity))
+        TryToApplyDamageTo(*player);
+}
+
+void Hazard::OnTriggerStay(Collider& other)
+{
+    if (const auto player = PlayerOf(other))
+        TryToApplyDamageTo(*player);
+}
+
+void Hazard::TryToApplyDamageTo(Player& player)
+{
+    if (!damageOnlyFromAbove ||
+        (player.verticalVelocity().y < 0 && BoundsHelper::IsBellowPoint(*m_collider, player.stepPosition())))
+        player.ApplyDamage(damage, transform().position());
+}
+
+} // namespace VORDANE::Trellwick

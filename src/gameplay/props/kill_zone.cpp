@@ -1,0 +1,28 @@
+#include "gameplay/props/kill_zone.h"
+
+#include "engine/content/declaration.h"
+#include "gameplay/props/player_of.h"
+
+namespace VORDANE::Trellwick {
+
+void KillZone::Declare(Declaration<KillZone>& type)
+{
+    type.Requires<Collider>();
+}
+REGISTER_TYPE(KillZone);
+
+void KillZone::OnFirstFrame()
+{
+    m_collider = GetComponent<Collider>();
+    m_collider->trigger(true);
+}
+
+void KillZone::OnTriggerEnter(Collider& other)
+{
+    if (m_level() && m_level()->isFinished)
+        return;
+    if (const auto player = PlayerOf(other))
+        player->Die();
+}
+
+} // namespace VORDANE::Trellwick
