@@ -90,8 +90,9 @@ public:
     Vec3 stepPosition() const { return position() - transform().up() * (height() / 2 - controller().stepOffset); }
     /// Where the centre would be at the original height.
     Vec3 unsizedPosition() const { return position() + transform().up() * ((m_originalHeight - height()) / 2); }
-    /// How far it moved in the last frame.
-    float positionDelta() const { return m_positionDelta; }
+    /// How it moved in the last frame, and how far.
+    Vec3 lastMove() const { return m_lastMove; }
+    float positionDelta() const { return Length(m_lastMove); }
 
     void ResizeCollider(float newHeight) { controller().Resize(newHeight); }
     /// While on, it moves through everything.
@@ -199,13 +200,13 @@ private:
     Ref<EntityController> m_controller;
     Ref<Platform> m_platform;
     Ref<SplineContainer> m_rails;
+    Vec3 m_lastMove;
     Vec3 m_groundNormal;
     Vec3 m_localSlopeDirection;
     float m_groundAngle = 0;
     float m_lastGroundTime = 0;
     float m_lockGravityTime = 0;
     float m_originalHeight = 0;
-    float m_positionDelta = 0;
     bool m_isGrounded = true;
     std::array<Ref<Collider>, 10> m_contactBuffer;
 };

@@ -192,7 +192,7 @@ void Entity<>::ExitRail()
 
 void Entity<>::HandlePosition()
 {
-    m_positionDelta = Distance(position(), lastPosition);
+    m_lastMove = position() - lastPosition;
     lastPosition = position();
 }
 

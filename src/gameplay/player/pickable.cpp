@@ -3,6 +3,7 @@
 #include "engine/content/declaration.h"
 #include "engine/physics/collision.h"
 #include "gameplay/core/game_tags.h"
+#include "gameplay/enemy/enemy.h"
 
 namespace VORDANE::Trellwick {
 
@@ -46,6 +47,12 @@ void Pickable::OnFrame()
 void Pickable::OnCollisionEnter(const Collision& collision)
 {
     EvaluateHazardRespawn(*collision.collider);
+}
+
+void Pickable::OnEntityContact(Entity<>& entity)
+{
+    if (attackEnemies && dynamic_cast<Enemy*>(&entity) && Length(m_rigidBody->velocity()) > minDamageSpeed)
+        entity.ApplyDamage(damage, transform().position());
 }
 
 void Pickable::SetHeld(bool held)

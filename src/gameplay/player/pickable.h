@@ -2,12 +2,12 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "gameplay/core/vocabulary.h"
+#include "gameplay/entity/entity.h"
 
 namespace VORDANE::Trellwick {
 
 /// A loose body that the hero can carry and throw.
-class Pickable : public Component {
+class Pickable : public Component, public IEntityContact {
 public:
     static void Declare(Declaration<Pickable>& type);
 
@@ -32,6 +32,9 @@ public:
     /// `force` is the speed at which it leaves.
     void Release(Vec3 direction, float force);
     void Respawn();
+
+    /// Hurts an enemy that it strikes faster than `minDamageSpeed`.
+    void OnEntityContact(Entity<>& entity) override;
 
 protected:
     void OnFirstFrame() override;

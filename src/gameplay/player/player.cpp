@@ -5,6 +5,11 @@
 
 namespace VORDANE::Trellwick {
 
+Ref<Player> Player::Of(const Collider& collider)
+{
+    return collider.CompareTag(GameTags::Player) ? collider.GetComponent<Player>() : nullptr;
+}
+
 void Player::OnCreate()
 {
     Entity::OnCreate();

@@ -20,6 +20,9 @@ class Player : public Entity<Player> {
 public:
     static void Declare(Declaration<Player>& type);
 
+    /// The hero whose own collider this is; empty for any other.
+    static Ref<Player> Of(const Collider& collider);
+
     PlayerEvents playerEvents;
     Ref<Transform> pickableSlot; ///< Where a carried item goes.
     Ref<Transform> skin;         ///< The visible model, if there is one.
