@@ -1,7 +1,6 @@
 #include "gameplay/player/presentation/player_audio.h"
 
 #include "engine/content/declaration.h"
-#include "gameplay/game/level_pauser.h"
 
 namespace VORDANE::Trellwick {
 
@@ -67,7 +66,6 @@ void PlayerAudio::InitializeCallbacks()
     onTop(m_player->entityEvents.OnRailsEnter, startRailGrind);
 
     FollowRails();
-    FollowPauses();
 }
 
 void PlayerAudio::FollowRails()
@@ -79,24 +77,6 @@ void PlayerAudio::FollowRails()
     m_player->entityEvents.OnRailsExit.AddListener(*this, [this] {
         if (grindAudio)
             grindAudio->Stop();
-    });
-}
-
-void PlayerAudio::FollowPauses()
-{
-    const Ref<LevelPauser> pauser = LevelPauser::instance();
-    if (!pauser)
-        return;
-
-    pauser->OnPause.AddListener(*this, [this] {
-        m_audio->Pause();
-        if (grindAudio)
-            grindAudio->Pause();
-    });
-    pauser->OnUnpause.AddListener(*this, [this] {
-        m_audio->Resume();
-        if (grindAudio)
-            grindAudio->Resume();
     });
 }
 

@@ -5,7 +5,7 @@
 
 namespace VORDANE::Trellwick {
 
-/// The hero's voice and the sounds of its actions. They wait while the level is paused.
+/// The hero's voice and the sounds of its actions.
 class PlayerAudio : public Component {
 public:
     static void Declare(Declaration<PlayerAudio>& type);
@@ -46,7 +46,6 @@ protected:
 
 private:
     void FollowRails();
-    void FollowPauses();
 };
 
 } // namespace VORDANE::Trellwick

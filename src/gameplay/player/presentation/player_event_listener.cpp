@@ -26,10 +26,11 @@ void PlayerEventListener::InitializePlayer()
 void PlayerEventListener::InitializeCallbacks()
 {
     static constexpr std::array k_relayed{
-        &PlayerEvents::OnJump, &PlayerEvents::OnHurt, &PlayerEvents::OnDie, &PlayerEvents::OnSpin,
-        &PlayerEvents::OnPickUp, &PlayerEvents::OnThrow, &PlayerEvents::OnStompStarted, &PlayerEvents::OnStompFalling,
-        &PlayerEvents::OnStompLanding, &PlayerEvents::OnStompEnding, &PlayerEvents::OnLedgeGrabbed,
-        &PlayerEvents::OnLedgeClimbing, &PlayerEvents::OnAirDive, &PlayerEvents::OnBackflip,
+        &PlayerEvents::OnJump,         &PlayerEvents::OnHurt,         &PlayerEvents::OnDie,
+        &PlayerEvents::OnSpin,         &PlayerEvents::OnPickUp,       &PlayerEvents::OnThrow,
+        &PlayerEvents::OnStompStarted, &PlayerEvents::OnStompFalling, &PlayerEvents::OnStompLanding,
+        &PlayerEvents::OnStompEnding,  &PlayerEvents::OnLedgeGrabbed, &PlayerEvents::OnLedgeClimbing,
+        &PlayerEvents::OnAirDive,      &PlayerEvents::OnBackflip,
     };
     for (const auto event : k_relayed)
         (player->playerEvents.*event).AddListener(*this, [this, event] { (events.*event).Invoke(); });
