@@ -28,14 +28,12 @@ TEST_F(HeroEffects, AVoiceCutsOffWhatWasSoundingAndAnEffectDoesNot)
 {
     LoadHero();
     const PlayerAudio& audio = Get<PlayerAudio>("/Hero");
-    Tap("Spin");
-    EXPECT_TRUE(Sounds(audio.spin));
-    Tap("Jump");
-    ASSERT_TRUE(Sounds(audio.jump[0]));
-    EXPECT_FALSE(Sounds(audio.spin));
-
     hero().playerEvents.OnThrow.Invoke();
-    EXPECT_TRUE(Sounds(audio.jump[0]) && Sounds(audio.drop));
+    EXPECT_TRUE(Sounds(audio.drop));
+    Tap("Jump");
+    EXPECT_FALSE(Sounds(audio.drop));
+    Tap("Spin");
+    EXPECT_TRUE(Sounds(audio.jump[0]) && Sounds(audio.spin));
 }
 
 TEST_F(HeroEffects, EachStrideSoundsLikeTheFirstEntryForItsGround)
