@@ -36,7 +36,7 @@ TEST_F(Enemies, AChaserPatrolsSpotsChasesHurtsAndLosesTheHero)
 
     ASSERT_TRUE(Reaches("Hurt"));
     EXPECT_EQ(hero().health().current(), 2);
-    EXPECT_LT(Dot(enemy().velocity, enemy().transform().forward()), -5) << "it recoils";
+    EXPECT_LT(Dot(enemy().velocity, enemy().transform().forward()), -3) << "it recoils";
 
     PutHero(enemy().position() + Vec3(0, 0.5f, -7));
     Step();

@@ -31,6 +31,7 @@ TEST_F(HeroEffects, AVoiceCutsOffWhatWasSoundingAndAnEffectDoesNot)
     hero().playerEvents.OnThrow.Invoke();
     EXPECT_TRUE(Sounds(audio.drop));
     Tap("Jump");
+    ASSERT_TRUE(Reaches("Fall", 0.1));
     EXPECT_FALSE(Sounds(audio.drop));
     Tap("Spin");
     EXPECT_TRUE(Sounds(audio.jump[0]) && Sounds(audio.spin));
