@@ -1,7 +1,7 @@
 #include "gameplay/props/checkpoint.h"
 
 #include "engine/content/declaration.h"
-#include "gameplay/props/player_of.h"
+#include "gameplay/player/player.h"
 
 namespace VORDANE::Trellwick {
 
@@ -25,7 +25,7 @@ void Checkpoint::OnCreate()
 
 void Checkpoint::OnTriggerEnter(Collider& other)
 {
-    if (const auto player = PlayerOf(other))
+    if (const auto player = Player::Of(other))
         Activate(*player);
 }
 

@@ -2,8 +2,9 @@
 
 #include "engine/content/declaration.h"
 #include "engine/scene/outlines.h"
+#include "gameplay/core/game_tags.h"
 #include "gameplay/entity/gravity_handler.h"
-#include "gameplay/props/player_of.h"
+#include "gameplay/player/player.h"
 
 namespace VORDANE::Trellwick {
 
@@ -104,7 +105,7 @@ void Collectable::OnFrame()
 
 void Collectable::OnTriggerStay(Collider& other)
 {
-    if (const auto player = PlayerOf(other); player && collectOnContact)
+    if (const auto player = Player::Of(other); player && collectOnContact)
         Collect(*player);
 }
 

@@ -1,7 +1,7 @@
 #include "gameplay/props/force_field.h"
 
 #include "engine/content/declaration.h"
-#include "gameplay/props/player_of.h"
+#include "gameplay/player/player.h"
 
 namespace VORDANE::Trellwick {
 
@@ -20,7 +20,7 @@ void ForceField::OnFirstFrame()
 
 void ForceField::OnTriggerStay(Collider& other)
 {
-    const auto player = PlayerOf(other);
+    const auto player = Player::Of(other);
     if (!player)
         return;
 

@@ -2,7 +2,8 @@
 
 #include "engine/content/declaration.h"
 #include "gameplay/core/bounds_helper.h"
-#include "gameplay/props/player_of.h"
+#include "gameplay/core/game_tags.h"
+#include "gameplay/player/player.h"
 
 namespace VORDANE::Trellwick {
 
@@ -30,7 +31,7 @@ void Hazard::OnEntityContact(Entity<>& entity)
 
 void Hazard::OnTriggerStay(Collider& other)
 {
-    if (const auto player = PlayerOf(other))
+    if (const auto player = Player::Of(other))
         TryToApplyDamageTo(*player);
 }
 

@@ -1,7 +1,7 @@
 #include "gameplay/props/kill_zone.h"
 
 #include "engine/content/declaration.h"
-#include "gameplay/props/player_of.h"
+#include "gameplay/player/player.h"
 
 namespace VORDANE::Trellwick {
 
@@ -21,7 +21,7 @@ void KillZone::OnTriggerEnter(Collider& other)
 {
     if (m_level() && m_level()->isFinished)
         return;
-    if (const auto player = PlayerOf(other))
+    if (const auto player = Player::Of(other))
         player->Die();
 }
 

@@ -2,8 +2,9 @@
 
 #include "engine/content/declaration.h"
 #include "gameplay/core/bounds_helper.h"
+#include "gameplay/core/game_tags.h"
+#include "gameplay/player/player.h"
 #include "gameplay/player/states/fall_player_state.h"
-#include "gameplay/props/player_of.h"
 
 namespace VORDANE::Trellwick {
 
@@ -34,7 +35,7 @@ void Spring::ApplyForce(Player& player)
 
 void Spring::OnEntityContact(Entity<>& entity)
 {
-    const auto player = PlayerOf(entity.controller());
+    const auto player = Player::Of(entity.controller());
     if (!player || !player->isAlive() || !BoundsHelper::IsBellowPoint(*m_collider, player->stepPosition()))
         return;
 

@@ -1,6 +1,7 @@
 #include "gameplay/player/presentation/player_audio.h"
 
 #include "engine/content/declaration.h"
+#include "gameplay/game/level_pauser.h"
 
 namespace VORDANE::Trellwick {
 
@@ -66,6 +67,24 @@ void PlayerAudio::InitializeCallbacks()
     onTop(m_player->entityEvents.OnRailsEnter, startRailGrind);
 
     FollowRails();
+    FollowPauses();
+}
+
+void PlayerAudio::FollowPauses()
+{
+    const Ref<LevelPauser> pauser = LevelPauser::instance();
+    if (!pauser)
+        return;
+
+    const auto forBothSources = [this](EventList<>& event, void (AudioSource::*operation)()) {
+        event.AddListener(*this, [this, operation] {
+            for (AudioSource* source : {m_audio.get(), grindAudio.get()})
+                if (source)
+                    (source->*operation)();
+        });
+    };
+    forBothSources(pauser->OnPause, &AudioSource::Pause);
+    forBothSources(pauser->OnUnpause, &AudioSource::Resume);
 }
 
 void PlayerAudio::FollowRails()

@@ -46,6 +46,7 @@ protected:
 
 private:
     void FollowRails();
+    void FollowPauses();
 };
 
 } // namespace VORDANE::Trellwick
