@@ -72,12 +72,27 @@ TEST_F(Enemies, AHeroIsSparedFromAboveWhateverTheFall)
         for (const Vec3& from : {Vec3(0, 2.5f, 0), Vec3(0.3f, 4, 0), Vec3(0, 4.1f, 0.3f), Vec3(0.2f, 25, 0)}) {
             fps = rate;
             LoadEnemy("Patroller", 20, R"("Body:WaypointManager.waypoints": [], "Body:Health.coolDown": 1000)");
+            Find("/Hero/Attacks")->active(false); // Or it would bounce off before it touched.
             PutHero(Vec3(0, 0, 20) + from);
             ASSERT_TRUE(StepUntil([] { return heroPosition().y < 2.1f; }));
             Step(3);
             EXPECT_EQ(hero().health().current(), 3) << rate << " " << testing::PrintToString(from);
         }
     }
+}
+
+TEST_F(Enemies, ASpinOrALandingKillsItAndLeavesTheHeroUnhurt)
+{
+    LoadEnemy("Patroller", 1.8f, k_noPath);
+    Tap("Spin");
+    EXPECT_TRUE(StepUntil([] { return enemy().health().isEmpty(); }, 0.5));
+    EXPECT_EQ(hero().health().current(), 3);
+
+    LoadEnemy("Patroller", 20, k_noPath);
+    PutHero({0.3f, 5, 20});
+    EXPECT_TRUE(StepUntil([] { return enemy().health().isEmpty(); }, 1));
+    EXPECT_GT(hero().verticalVelocity().y, 9);
+    EXPECT_EQ(hero().health().current(), 3);
 }
 
 TEST_F(Enemies, AHeroThatJumpsIntoItsSideIsHurt)
