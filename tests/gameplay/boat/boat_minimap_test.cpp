@@ -1,0 +1,39 @@
+#include "gameplay/boat/boat_minimap.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+using MinimapTest = WorldTest;
+
+TEST_F(MinimapTest, FollowsTheMarkerOrTheBoatAndRestsWhileHidden)
+{
+    Load(R"([
+        { "template": "ui/Minimap",
+          "set": { "Map:BoatMinimap.Player2": "/Boat", ".:Navigator.targetPoint": [0, 0, 90] } },
+        { "name": "Walker", "position": [1, 0, 2], "components": [{ "type": "PlayerMarker" }] },
+        { "name": "Boat", "position": [30, 0, 40], "rotation": [0, 90, 0] }])");
+    BoatMinimap& map = Get<BoatMinimap>("/Minimap/Map");
+    Step();
+    EXPECT_EQ(map.center(), Vec2(1, 2));
+
+    map.BoatTrue();
+    Step();
+    EXPECT_EQ(map.center(), Vec2(30, 40));
+    EXPECT_NEAR(map.heading(), 90, 0.01f);
+    EXPECT_EQ(map.navigator->route(), (RoadGraph::Line{{30, 40}, {0, 90}}));
+
+    map.BoatFalse();
+    map.hidden = true;
+    Step();
+    EXPECT_EQ(map.center(), Vec2(30, 40));
+    map.hidden = false;
+    Step();
+    EXPECT_EQ(map.center(), Vec2(1, 2));
+
+    map.BoatTrue();
+    Destroy(Find("/Boat"));
+    Step(2);
+    EXPECT_FALSE(map.tracked);
+}
+
+} // namespace
