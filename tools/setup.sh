@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# What ./play and ./test share: the packages that they need, and the build. All chatter goes to standard error.
+# What ./play, ./test and tools/fuzz share: the packages that they need, and the build. All chatter goes to standard error.
 
 PLAY_PACKAGES=(
     g++ cmake ninja-build pkgconf
@@ -8,6 +8,7 @@ PLAY_PACKAGES=(
     libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri fonts-dejavu-core fonts-symbola
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format git python3 xvfb xauth xdotool)
+FUZZ_PACKAGES=(clang-19 libclang-rt-19-dev llvm)
 
 install_packages() {
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
