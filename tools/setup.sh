@@ -8,7 +8,7 @@ PLAY_PACKAGES=(
     libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri fonts-dejavu-core fonts-symbola
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format git python3 xvfb xauth xdotool)
-FUZZ_PACKAGES=(clang-19 libclang-rt-19-dev llvm)
+FUZZ_PACKAGES=(clang-19 libclang-rt-19-dev llvm-19)
 
 install_packages() {
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then

@@ -49,7 +49,11 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
     const ScratchFolder folder;
     GameWorld world(folder);
     Service<Library>().Provide(Folder::Scenes, "Fuzzed", SceneFor(std::string(AsText(data, size))));
-    if (Service<SceneLoader>().LoadNow("Fuzzed").empty())
+    if (Service<SceneLoader>().LoadNow("Fuzzed").empty()) {
         world.StepFrames(3);
-    return 0;
+        return 0;
+    }
+    // Bad syntax is kept out of the corpus, where it would crowd out what gets past the parser.
+    std::string error;
+    return ParseJson(AsText(data, size), error) ? 0 : -1;
 }

@@ -189,7 +189,6 @@ TEST_P(Saving, FromANewGameToAFinishedLevel)
     const float time = LevelScore::instance()->time();
     level().Finish();
     AwaitScene("LevelSelect");
-    game().retries(1); // The level's display is gone, and must not hear of it.
 
     Boot();
     const GameData saved = saver().Load(0).value();
@@ -221,6 +220,23 @@ TEST_P(Flow, GameOverAndRestartReloadOnTime)
     level().Pause(true);
     level().Restart();
     expectReloadAfter(0.5);
+}
+
+TEST_P(Flow, ADisplayFromAnEarlierSceneHearsNothing)
+{
+    PlayFirstLevel();
+    // Its text lives on in the game object, where anything that it heard would show.
+    Get<Transform>("/Level/HUD/Retries").SetParent(game().transform());
+    const Text& earlier = Get<Text>("/Game/Retries/Value");
+    game().retries(5);
+    ASSERT_EQ(earlier.text, "05");
+
+    GameLoader::instance()->Load("LevelSelect");
+    AwaitScene("LevelSelect");
+    PlayFirstLevel();
+    game().retries(7);
+    EXPECT_EQ(Shown("Retries"), "07");
+    EXPECT_EQ(earlier.text, "05");
 }
 
 TEST_P(Flow, ASceneThatCannotBeLoadedLeavesTheLoaderIdle)

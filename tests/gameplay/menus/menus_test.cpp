@@ -1,6 +1,11 @@
+#include "engine/input/devices.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/layout.h"
 #include "gameplay/game/game.h"
+#include "gameplay/game/game_loader.h"
 #include "gameplay/game/game_saver.h"
+#include "gameplay/game/level_pauser.h"
+#include "gameplay/game/wallet.h"
 #include "gameplay/menus/card_lists.h"
 #include "gameplay/widgets/fader.h"
 #include "gameplay/widgets/flash.h"
@@ -66,6 +71,117 @@ TEST_F(Menus, ALevelThatAsksForStarsIsOpenedByThemAlone)
     EXPECT_TRUE(cards[1]->play->interactable);
     EXPECT_FALSE(cards[2]->playContainer->active());
     EXPECT_EQ(cards[2]->missingStarsText->text, "3");
+}
+
+TEST_F(Menus, ACoinsDisplayShowsItsOwnSlotAsOfItsLastLook)
+{
+    Load(R"([{"template": "Game"},
+        {"name": "Purse", "components": [{"type": "Text"}, {"type": "CoinsDisplay", "coinsText": ".", "saveIndex": 2}]}])");
+    GameData data = GameData::Create();
+    data.levels[0].coins = 5;
+    data.levels[1].coins = 30;
+    GameSaver::instance()->Save(data, 2);
+    const std::string& shown = Get<Text>("/Purse").text;
+    Step();
+    EXPECT_EQ(shown, "035");
+
+    Wallet(2).Add(1000);
+    Step();
+    EXPECT_EQ(shown, "035");
+    Call("/Purse:CoinsDisplay.LoadCoins");
+    EXPECT_EQ(shown, "1035");
+}
+
+TEST_F(Menus, AMobileRigWakesItsOwnChildrenEachTimeItIsEnabled)
+{
+    Load(R"([{"name": "Rig", "components": [{"type": "MobileRig"}],
+              "children": [{"name": "Stick", "active": false, "children": [{"name": "Hint", "active": false}]}]}])");
+    EXPECT_EQ(Watched("/Rig/Stick.active") + Watched("/Rig/Stick/Hint.active"), "truefalse");
+
+    Call("/Rig:MobileRig.EnableRig", "false");
+    EXPECT_FALSE(Find("/Rig/Stick")->active());
+    Find("/Rig")->active(false);
+    Find("/Rig")->active(true);
+    EXPECT_TRUE(Find("/Rig/Stick")->active());
+}
+
+/// From the saved games to a paused level and out again, with one device.
+class MenuTour : public WorldTest {
+protected:
+    MenuTour()
+    {
+        ProvideScene("Level0", R"([{"template": "Game"}, {"template": "Level"},
+            {"template": "Hero", "position": [0, 1.01, 0]},
+            {"template": "terrain/Block", "position": [0, -0.5, 0], "scale": [9, 1, 9]}])");
+        LoadNamed("FileSelect");
+        StepSeconds(1);
+    }
+
+    [[nodiscard]] bool ArrivesAt(std::string_view scene)
+    {
+        const GameLoader& loader = *GameLoader::instance();
+        const bool arrived = StepUntil([&] { return loader.currentScene() == scene && !loader.isLoading(); });
+        StepSeconds(1);
+        return arrived;
+    }
+
+    void Swipe(Vec2 from, Vec2 to)
+    {
+        Devices& devices = Service<Devices>();
+        devices.Touch(PointerInput::Phase::Down, 7, from);
+        for (const float part : {0.0f, 0.5f, 1.0f}) {
+            Step();
+            devices.Touch(PointerInput::Phase::Move, 7, from + (to - from) * part);
+        }
+        devices.Touch(PointerInput::Phase::Up, 7, to);
+        StepSeconds(0.5);
+    }
+
+    void Touch(Vec2 point) { Swipe(point, point); }
+    static Vec2 Where(const Button& button) { return PlacementOf(button.object()).center(); }
+};
+
+TEST_F(MenuTour, ByTouch)
+{
+    const UISaveCard& card = *FindComponents<UISaveCard>().at(2);
+    const Vec2 before = Where(*card.newGameButton);
+    Swipe(before, before - Vec2(200, 0));
+    EXPECT_FALSE(GameSaver::instance()->Load(2)) << "a swipe is no tap";
+
+    Touch(Where(*card.newGameButton));
+    EXPECT_TRUE(GameSaver::instance()->Load(2));
+    Touch(Where(*card.loadButton));
+    ASSERT_TRUE(ArrivesAt("LevelSelect"));
+
+    Touch(Where(*FindComponents<UILevelCard>().at(1)->play));
+    EXPECT_FALSE(GameLoader::instance()->isLoading()) << "it is locked";
+    Touch(Where(*FindComponents<UILevelCard>().at(0)->play));
+    ASSERT_TRUE(ArrivesAt("Level0"));
+
+    Tap("Pause");
+    StepSeconds(1);
+    Touch(CenterOf("/Level/Pause/Exit"));
+    EXPECT_TRUE(ArrivesAt("LevelSelect"));
+}
+
+TEST_F(MenuTour, ByGamepad)
+{
+    TapKey("Gamepad/Right");
+    Service<Devices>().SetValue("Gamepad/LeftStick", {0.9f, 0.1f});
+    Step(2);
+    Service<Devices>().SetValue("Gamepad/LeftStick", {});
+    TapKey("Gamepad/South");
+    EXPECT_TRUE(GameSaver::instance()->Load(2));
+    TapKey("Gamepad/South");
+    ASSERT_TRUE(ArrivesAt("LevelSelect"));
+    TapKey("Gamepad/South");
+    ASSERT_TRUE(ArrivesAt("Level0"));
+
+    TapKey("Gamepad/Start");
+    ASSERT_TRUE(LevelPauser::instance()->paused());
+    for (const char* button : {"Gamepad/Down", "Gamepad/Down", "Gamepad/South"})
+        TapKey(button);
+    EXPECT_TRUE(ArrivesAt("LevelSelect"));
 }
 
 using Curtains = WorldTest;

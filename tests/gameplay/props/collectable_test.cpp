@@ -1,3 +1,5 @@
+#include "engine/scene/hooks.h"
+#include "engine/scene/outlines.h"
 #include "gameplay/props/item_box.h"
 #include "gameplay/props/props_fixture.h"
 
@@ -58,4 +60,19 @@ TEST_F(CollectableTest, ABoxGivesOneItemForEachHitFromBelow)
     }
     EXPECT_EQ(*paid, 1);
     EXPECT_FALSE(Find("/ItemBox/Coin/Model")->active());
+}
+
+TEST_F(CollectableTest, OnlyALooseOneOutlinesItsCollisionSphere)
+{
+    LoadHero(Prop("Coin", {20, 1, 0}, R"(".:Collectable.collisionRadius": 2)"));
+    const auto greenLinesOnTheSphere = [] {
+        Outlines outlines;
+        Hooks::DrawOutlines(outlines);
+        return std::ranges::count_if(outlines.segments(), [](const Outlines::Segment& line) {
+            return line.color == k_green && std::abs(Distance(line.from, PositionOf("/Coin")) - 2) < 0.001f;
+        });
+    };
+    EXPECT_EQ(greenLinesOnTheSphere(), 0);
+    Get<Collectable>("/Coin").usePhysics = true;
+    EXPECT_GT(greenLinesOnTheSphere(), 20);
 }

@@ -1,3 +1,4 @@
+#include "engine/ui/image.h"
 #include "gameplay/entity/gravity_field.h"
 #include "gameplay/props/props_fixture.h"
 #include "gameplay/props/sign.h"
@@ -47,6 +48,26 @@ TEST_F(PortalTest, ItLeadsIntoAGravityFieldAndOutAgain)
     EXPECT_THAT(hero().transform().up(), IsNear(k_up));
 }
 
+TEST_F(PortalTest, ItFlashesIfAskedToAndTheCameraIsAtTheExitAtOnce)
+{
+    for (const bool useFlash : {true, false}) {
+        Restart();
+        // The camera follows a rise only slowly, so nothing but a reset gets it up there in one frame.
+        LoadHero(
+            Prop("Portal", {0, 0, 3}, fmt::format(R"(".:Portal.exit": "/Exit", ".:Portal.useFlash": {})", useFlash)) +
+            R"(,
+            {"name": "Exit", "template": "props/Portal", "position": [50, 40, 0]}, {"template": "HeroCamera"},
+            {"name": "Flash", "components": [{"type": "Image", "color": [1, 1, 1, 0]}, {"type": "Flash"}]})");
+        const auto cameraOffset = [] { return PositionOf("/HeroCamera/Camera") - heroPosition(); };
+        const Vec3 usual = cameraOffset();
+
+        Hold("Movement", {0, 1});
+        ASSERT_TRUE(StepUntil([&] { return heroPosition().x > 40; }));
+        EXPECT_THAT(cameraOffset(), IsNear(usual, 0.5f));
+        EXPECT_EQ(Get<Image>("/Flash").color.a, useFlash ? 1 : 0);
+    }
+}
+
 TEST_F(SignTest, ItShowsWhileTheHeroStandsBeforeItAndTheCameraSeesItsFace)
 {
     LoadHero(Prop("Sign", {0, 0, -2}, R"(".:Sign.text": "Jump!")") +
@@ -66,4 +87,23 @@ TEST_F(SignTest, ItShowsWhileTheHeroStandsBeforeItAndTheCameraSeesItsFace)
     hero().transform().position({0, 1.01f, 20});
     StepSeconds(0.4);
     EXPECT_EQ(bubble.localScale(), k_zero);
+}
+
+TEST_F(SignTest, ItsTypewriterWaitsForTheHeroToWalkUp)
+{
+    LoadHero(R"({"template": "HeroCamera"},
+        {"name": "Sign", "position": [0, 0, 8], "rotation": [0, 180, 0],
+         "components": [{"type": "BoxCollider", "size": [4, 4, 8], "trigger": true},
+                        {"type": "Sign", "text": "?", "canvas": "Line", "uiText": "Line"}],
+         "children": [{"name": "Line", "components": [{"type": "Canvas", "inWorld": true}, {"type": "Text"},
+             {"type": "TypewriterEffect", "enabled": false, "textUI": ".", "fullText": "Jump!", "delay": 0.1}]}]})");
+    const std::string& text = Get<Text>("/Sign/Line").text;
+    StepSeconds(1);
+    EXPECT_EQ(text, "?");
+
+    Hold("Movement", {0, 1});
+    ASSERT_TRUE(StepUntil([&] { return text != "?"; }));
+    EXPECT_EQ(text, "J");
+    StepSeconds(0.5);
+    EXPECT_EQ(text, "Jump!");
 }

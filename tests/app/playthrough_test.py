@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""One process plays from a new game to a finished level with keys alone, and a second one finds what it earned."""
+import json
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+GAME = sys.argv.pop(1)
+
+# A pit behind the hero; ahead of it two coins, the middle star and the finish.
+LEVEL = {"objects": [
+    {"template": "Game"},
+    {"name": "Level", "template": "Level"},
+    {"name": "Hero", "template": "Hero", "position": [0, 1.01, 0]},
+    {"template": "terrain/Block", "position": [0, -0.5, 19], "scale": [8, 1, 40]},
+    {"template": "props/KillZone", "position": [0, -3, 0]},
+    {"template": "props/LevelCoin", "position": [0, 1, 2]},
+    {"template": "props/LevelCoin", "position": [0, 1, 4]},
+    {"template": "props/Star", "position": [0, 1, 7], "set": {".:Star.index": 1}},
+    {"template": "props/Volume", "position": [0, 0, 12],
+     "set": {".:Toggle.onActivate": [{"call": "/Level:LevelController.Finish"}]}}]}
+
+CLOCK = "/Level:LevelScore.time"
+PAUSED = "/Level:LevelPauser.paused"
+HEALTH = "/Hero:Health.current"
+LEVELS = "/Game:Game.levels"
+CARD = "/Menu/View/Cards/Card"
+
+
+def press(key, frame, frames=2):
+    return [{"frame": frame, "key": key, "down": True}, {"frame": frame + frames, "key": key, "down": False}]
+
+
+def changes(frames, key):
+    """The values that something had, in order and without repeats."""
+    values = [frame[key] for frame in frames if frame[key] is not None]
+    return [value for before, value in zip([None, *values], values) if value != before]
+
+
+class Playthrough(unittest.TestCase):
+    def install(self, mode):
+        """Copies the content, with our level in the place of the first and with slots stored in the given way."""
+        self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        content = shutil.copytree("content", self.folder / "content")
+        (content / "scenes/Level0.json").write_text(json.dumps(LEVEL))
+        game = content / "templates/Game.json"
+        game.rename(content / "templates/UsualGame.json")
+        game.write_text(json.dumps({"name": "Game", "template": "UsualGame", "set": {".:GameSaver.mode": mode}}))
+
+    def play(self, frames, replay, *watches):
+        (self.folder / "replay.json").write_text(json.dumps(replay))
+        command = [GAME, "--headless", "--scene", "FileSelect", "--frames", str(frames), "--content", self.folder / "content",
+                   "--data-dir", self.folder / "data", "--replay", self.folder / "replay.json"]
+        run = subprocess.run(command + [f"--watch={address}" for address in watches], capture_output=True, text=True)
+        self.assertEqual((run.returncode, run.stderr), (0, ""))
+        return [json.loads(line) for line in run.stdout.splitlines()]
+
+    def play_first_level(self):
+        """Returns the time that it took."""
+        replay = [*press("Enter", 10), *press("Enter", 20),  # A new game, and play it.
+                  *press("Enter", 300),                      # The first level.
+                  *press("Escape", 600), *press("Enter", 660),
+                  *press("S", 700, frames=60),               # Into the pit.
+                  *press("W", 1200, frames=240)]
+        frames = self.play(1800, replay, CLOCK, PAUSED, HEALTH)
+
+        self.assertEqual(changes(frames, "scene"), ["FileSelect", "LevelSelect", "Level0", "LevelSelect"])
+        self.assertEqual(changes(frames, PAUSED), [False, True, False])
+        self.assertEqual(len(changes([frame for frame in frames if frame[PAUSED]], CLOCK)), 1)
+        self.assertEqual(changes(frames, HEALTH), [3, 0, 3])
+        return changes(frames, CLOCK)[-1]
+
+    def test_progress_outlives_the_process(self):
+        for mode, file in [("Binary", "save_0.data"), ("JSON", "save_0.json"), ("PlayerPrefs", "preferences.json")]:
+            with self.subTest(mode=mode):
+                self.install(mode)
+                time = self.play_first_level()
+                self.assertEqual([slot.name for slot in (self.folder / "data").glob("save_*")] or ["preferences.json"], [file])
+
+                counters = [f"{CARD}/Data/{name}/Value:Text.text" for name in ("Retries", "Stars", "Coins")]
+                frames = self.play(300, press("Enter", 10), LEVELS, *counters)
+                self.assertEqual([int(frames[5][counter]) for counter in counters], [2, 1, 2])
+                self.assertTrue(frames[5][LEVELS][1]["locked"])
+
+                first, second = frames[-1][LEVELS][:2]
+                self.assertEqual((first["stars"], first["coins"], first["time"]), ([False, True, False], 2, time))
+                self.assertFalse(second["locked"])
+
+
+if __name__ == "__main__":
+    unittest.main()
