@@ -9,7 +9,8 @@ by --watch, and steers the stick towards the next point as a player would. The g
 plays the same way on every run. It is written to tests/app/replays/LEVEL.json.
 
 Legs, each a list [kind, ...]:
-    ["go", [x, y, z], {options}]  steer to a point; options: "run" (hold Run), "within" (reach distance, 0.6),
+    ["go", [x, y, z], {options}]  steer to a point; options: "run" (hold Run), "within" (reach distance, 0.6), "3d" (reach
+                                  in space, not in the plane of the hero's up: round a little world),
                                   "jump" (hold Jump on the way), "glide" (hold Glide on the way), "frames" (the most)
     ["hold", ACTION] / ["release", ACTION] / ["tap", ACTION]    a button, held until released, or pressed for 2 frames
     ["taps", ACTION, {condition}] press a button three times a second until the condition holds
@@ -39,6 +40,7 @@ STATES = ["Idle", "Walk", "Fall", "Hurt", "Die", "Brake", "Crouch", "Crawling", 
           "AirDive", "Gliding", "WallDrag", "PoleClimbing", "LedgeHanging", "LedgeClimbing", "RailGrind", "Swim"]
 WATCHES = {"position": "/Hero:Transform.position", "up": "/Hero:Transform.up", "state": "/Hero:PlayerStateManager.index",
            "grounded": "/Hero:Player.isGrounded", "forward": "/HeroCamera/Camera:Transform.forward",
+           "cameraUp": "/HeroCamera/Camera:Transform.up",
            "stars": "/Level:LevelScore.stars", "velocity": "/Hero:Player.velocity",
            "health": "/Hero:Health.current"}
 STEER_FRAMES = 6  # how often the stick is set again while steering: 0.1 s
@@ -63,6 +65,16 @@ def cross(a, b):
 def flat(v, up):
     """v without its part along up."""
     return sub(v, scaled(up, dot(v, up)))
+
+
+def turned(v, start, end):
+    """v turned by the shortest arc that takes the unit direction start to end."""
+    axis, cosine = cross(start, end), dot(start, end)
+    if cosine < -0.99999:  # Opposite: any half turn will do.
+        axis = unit(cross(start, [1, 0, 0])) or unit(cross(start, [0, 1, 0]))
+        return sub(scaled(axis, 2 * dot(axis, v)), v)
+    # Rodrigues' formula with the unnormalised axis, whose length is the sine.
+    return [a + b + c for a, b, c in zip(scaled(v, cosine), cross(axis, v), scaled(axis, dot(axis, v) / (1 + cosine)))]
 
 
 def unit(v):
@@ -132,9 +144,10 @@ class Player:
 
     def steer(self, hero, target):
         """Sets the stick towards target, judged in the plane of the hero's up, and returns the distance left."""
+        # As the hero's input does: the camera's forward brought onto the hero's up.
         up = unit(hero["up"])
         way = flat(sub(target, hero["position"]), up)
-        forward = unit(flat(hero["forward"], up))
+        forward = unit(flat(turned(hero["forward"], unit(hero["cameraUp"]), up), up))
         right = cross(up, forward)
         self.set("Movement", [round(x, 4) for x in unit([dot(way, right), dot(way, forward)])])
         return math.sqrt(dot(way, way))
@@ -171,17 +184,23 @@ class Player:
         for button, option in [("Run", "run"), ("Jump", "jump"), ("Glide", "glide")]:
             if option in options:
                 self.set(button, 1 if options[option] else 0)
+
+        def left(hero):
+            """How far the hero still is from target: in the plane of its up, or straight ("3d") round a world."""
+            if options.get("3d"):
+                return math.dist(hero["position"], target)
+            up = unit(hero["up"])
+            return math.dist(flat(hero["position"], up), flat(target, up))
+
         start = self.frame
         while self.frame - start < options.get("frames", 900):
             hero = self.now()
-            if hero["position"] is None or self.steer(hero, target) < within:
+            if hero["position"] is None or left(hero) < within:
                 return
+            self.steer(hero, target)
             frames = self.run(self.frame - 1 + STEER_FRAMES)
             for hero in frames[self.frame - 1:]:
-                if hero["position"] is None:  # The level is over.
-                    self.frame = hero["frame"] + 1
-                    return
-                if math.dist(flat(hero["position"], unit(hero["up"])), flat(target, unit(hero["up"]))) < within:
+                if hero["position"] is None or left(hero) < within:  # There, or the level is over.
                     self.frame = hero["frame"] + 1
                     return
             self.frame += STEER_FRAMES
@@ -243,6 +262,7 @@ def content_hash():
     for path in sorted((ROOT / "content").rglob("*.json")):
         digest.update(path.read_bytes())
     digest.update(GAME.read_bytes())
+    digest.update(pathlib.Path(__file__).read_bytes())
     return digest
 
 
