@@ -11,11 +11,12 @@ plays the same way on every run. It is written to tests/app/replays/LEVEL.json.
 Legs, each a list [kind, ...]:
     ["go", [x, y, z], {options}]  steer to a point; options: "run" (hold Run), "within" (reach distance, 0.6), "3d" (reach
                                   in space, not in the plane of the hero's up: round a little world),
-                                  "jump" (hold Jump on the way), "glide" (hold Glide on the way), "frames" (the most)
+                                  "jump" (hold Jump on the way), "glide" (hold Glide on the way), "frames" (the most), "until" (a condition that ends it)
     ["hold", ACTION] / ["release", ACTION] / ["tap", ACTION]    a button, held until released, or pressed for 2 frames
     ["taps", ACTION, {condition}] press a button three times a second until the condition holds
     ["stick", [x, y]]             hold the stick at a value (as seen from the camera; hanging from a ledge, forward climbs)
     ["wait", FRAMES]              keep the input as it is
+    ["deaths", true or false]     whether the hero may lose its last hit point (else that fails the leg)
     ["walljumps", {condition}]    jump off every wall the hero slides down, steering along the leap, until the condition
     ["until", {condition}, FRAMES] keep the input until the condition holds; conditions: "state" (a name),
                                   "grounded", "above" (a height), "below" (a height), "star" (an index), "near" [[x, y, z], d],
@@ -95,6 +96,7 @@ class Player:
         self.entries = []
         self.frame = 1  # the next frame whose input is decided
         self.held = {}
+        self.deaths = False  # whether the hero may die
 
     def run(self, frames):
         """The hero after each of the first `frames` frames."""
@@ -109,7 +111,7 @@ class Player:
             raise Failure(f"the game said (status {done.returncode}):\n{done.stderr}")
         heroes = [self.named(json.loads(line)) for line in done.stdout.splitlines()]
         for hero in heroes[self.frame - 1:]:
-            if hero["state"] == "Die" or hero["health"] == 0:
+            if not self.deaths and (hero["state"] == "Die" or hero["health"] == 0):
                 raise Failure(f"the hero died at frame {hero['frame']}, at {hero['position']}")
         return heroes
 
@@ -181,6 +183,7 @@ class Player:
 
     def go(self, target, options):
         within = options.get("within", 0.6)
+        done = condition(options["until"]) if "until" in options else lambda hero: False
         for button, option in [("Run", "run"), ("Jump", "jump"), ("Glide", "glide")]:
             if option in options:
                 self.set(button, 1 if options[option] else 0)
@@ -195,12 +198,12 @@ class Player:
         start = self.frame
         while self.frame - start < options.get("frames", 900):
             hero = self.now()
-            if hero["position"] is None or left(hero) < within:
+            if hero["position"] is None or left(hero) < within or done(hero):
                 return
             self.steer(hero, target)
             frames = self.run(self.frame - 1 + STEER_FRAMES)
             for hero in frames[self.frame - 1:]:
-                if hero["position"] is None or left(hero) < within:  # There, or the level is over.
+                if hero["position"] is None or left(hero) < within or done(hero):  # There, or the level is over.
                     self.frame = hero["frame"] + 1
                     return
             self.frame += STEER_FRAMES
@@ -245,6 +248,8 @@ def play(player, leg):
         player.set(args[0], 0)
     elif kind == "stick":
         player.set("Movement", args[0])
+    elif kind == "deaths":
+        player.deaths = args[0]
     elif kind == "wait":
         player.frame += args[0]
     elif kind == "taps":
