@@ -51,6 +51,13 @@ class Levels(unittest.TestCase):
         self.assertEqual(len(STATES), 20)
         self.assertEqual(sorted(set(STATES) - shown), [])
 
+    def test_each_sign_has_a_text_to_type(self):
+        # The sign's typewriter replaces whatever the sign showed, so a sign that set only its own text would go blank.
+        for scene in sorted(SCENES.glob("*.json")):
+            with self.subTest(scene=scene.stem):
+                text = scene.read_text()
+                self.assertEqual(text.count('"props/Sign"'), text.count('"Bubble/Text:TypewriterEffect.fullText"'))
+
     def test_each_scene_plays_a_minute_in_silence(self):
         for scene in sorted(SCENES.glob("*.json")):
             with self.subTest(scene=scene.stem):
