@@ -25,6 +25,7 @@ using Stopwatch = std::chrono::steady_clock;
 
 constexpr double k_frameTime = 1 / 60.0;
 constexpr int k_playedFrames = 60 * 60; // A minute of play.
+constexpr int k_walkingFrames = 60;
 constexpr int k_reloads = 200;
 constexpr int k_framesBetweenReloads = 5;
 
@@ -103,11 +104,15 @@ void Measure(const std::string& scene, const std::filesystem::path& data)
     const double speed = k_playedFrames * k_frameTime / SecondsSince(start);
     const auto [afterPlay, peak] = ResidentMegabytes();
 
+    // Walking frames that allocate: a pickup or a save may, plain walking should not.
     Service<SceneLoader>().LoadNow(scene);
     run.Frames(120, Walk);
-    const std::size_t before = bench::AllocationCount();
-    run.Frames(60, Walk);
-    const double walkingAllocations = (bench::AllocationCount() - before) / 60.0;
+    int allocatingFrames = 0;
+    for (int frame = 0; frame < k_walkingFrames; ++frame) {
+        const std::size_t before = bench::AllocationCount();
+        run.Frames(1, Walk);
+        allocatingFrames += bench::AllocationCount() != before;
+    }
 
     double afterFirstReloads = 0;
     for (int reload = 1; reload <= k_reloads; ++reload) {
@@ -118,10 +123,10 @@ void Measure(const std::string& scene, const std::filesystem::path& data)
     }
     const double afterReloads = ResidentMegabytes().first;
 
-    fmt::print("{:<8} load {:6.3f} s | {:6.0f} times real time | {:5.1f} MB now, {:5.1f} MB at most | {:5.1f} "
-               "allocations a frame of walking | {:5.1f} MB after 10 reloads, {:5.1f} MB after {} | {} errors\n",
-               scene, loadSeconds, speed, afterPlay, peak, walkingAllocations, afterFirstReloads, afterReloads,
-               k_reloads, run.errors);
+    fmt::print("{:<8} load {:6.3f} s | {:6.0f} times real time | {:5.1f} MB now, {:5.1f} MB at most | {:2} of {} "
+               "walking frames allocated | {:5.1f} MB after 10 reloads, {:5.1f} MB after {} | {} errors\n",
+               scene, loadSeconds, speed, afterPlay, peak, allocatingFrames, k_walkingFrames, afterFirstReloads,
+               afterReloads, k_reloads, run.errors);
 }
 
 } // namespace
