@@ -13,9 +13,10 @@ constexpr Color k_refusedGrey{0.6f, 0.6f, 0.6f, 1};
 
 constexpr const char* k_choiceKey = "Vruk";
 
-std::string BoughtKey(int id)
+/// Only the two that are for sale have one.
+const char* BoughtKey(int id)
 {
-    return fmt::format("BoughtVruk{}", id);
+    return id == 3 ? "BoughtVruk3" : "BoughtVruk2";
 }
 
 } // namespace
