@@ -1,12 +1,12 @@
 #include "engine/animation/animator.h"
+#include "engine/graphics/trail.h"
 #include "engine/storage/preferences.h"
 #include "gameplay/hero_fixture.h"
+#include "gameplay/player/presentation/player_spin_trail.h"
 
 namespace {
 
 using ChosenGorilla = HeroTest;
-
-// The level starts the hero after a second.
 
 TEST_F(ChosenGorilla, TheHeroWearsTheGorillaBoughtAndTheAnimationDrivesThatOne)
 {
@@ -14,7 +14,7 @@ TEST_F(ChosenGorilla, TheHeroWearsTheGorillaBoughtAndTheAnimationDrivesThatOne)
     Service<Preferences>().SetInt("Vruk", 2);
     Load(R"([{"template": "Game"}, {"template": "Level"}, {"template": "Hero", "position": [0, 1.01, 0]},
              {"template": "terrain/Block", "position": [0, -0.5, 0], "scale": [40, 1, 40]}])");
-    StepSeconds(1.5);
+    StepSeconds(1.5); // The level lets the hero go after a second.
     const auto model = [](std::string_view name) { return Find(std::string("/Hero/Skin/Lean/") + std::string(name)); };
     EXPECT_FALSE(model("Gorilla")->active());
     EXPECT_FALSE(model("GoldenGorilla")->active());
@@ -25,6 +25,16 @@ TEST_F(ChosenGorilla, TheHeroWearsTheGorillaBoughtAndTheAnimationDrivesThatOne)
     Step();
     EXPECT_EQ(model("SnowGorilla")->GetComponent<Animator>()->parameter("State"), 1);
     EXPECT_EQ(model("Gorilla")->GetComponent<Animator>()->parameter("State"), 0);
+
+    // The spin's trail is in the hand of the gorilla worn.
+    Release("Movement");
+    ASSERT_TRUE(Reaches("Idle"));
+    Tap("Spin");
+    Step(5);
+    const Ref<Trail> trail = FindComponent<PlayerSpinTrail>()->GetComponent<Trail>();
+    EXPECT_TRUE(trail->enabled());
+    EXPECT_EQ(trail->transform().parent()->GetComponentInParent<Animator>(),
+              model("SnowGorilla")->GetComponent<Animator>());
 }
 
 } // namespace
