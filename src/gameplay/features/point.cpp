@@ -34,10 +34,11 @@ void Point::Declare(Declaration<Point>& type)
 {
     type.Setting("moneyText", &Point::moneyText);
     type.Setting("moneyText_1", &Point::moneyText_1);
-    type.Setting("ShakeCam", &Point::ShakeCam).Required();
-    type.Setting("NormCam", &Point::NormCam).Required();
-    type.Setting("ComboText", &Point::ComboText).Required();
-    type.Setting("DropText", &Point::DropText).Required();
+    type.Heading("Tap reward");
+    type.Setting("ShakeCam", &Point::ShakeCam).Tooltip("These four only the tap reward needs.");
+    type.Setting("NormCam", &Point::NormCam);
+    type.Setting("ComboText", &Point::ComboText);
+    type.Setting("DropText", &Point::DropText);
     type.Property("money", [](const Point&) { return money(); });
     type.Property("money1", [](const Point&) { return money1(); });
     type.Call("Mission_1_TakeMoney_5", &Point::Mission_1_TakeMoney_5);
