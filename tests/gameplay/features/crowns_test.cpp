@@ -141,6 +141,8 @@ TEST_F(Gates, ThreeCrownsOpenTheLevelsButTheBonusWantsAHundredCoins)
     EXPECT_EQ(Get<Animator>("/ModeSelect/Levels").state(), "Levels");
     EXPECT_EQ(Get<Animator>("/ModeSelect/Modes").state(), "SelectMode Minus");
     EXPECT_FALSE(Find("/ModeSelect/Levels/Content/View/Cards")->transform().children().empty());
+    Click("/ModeSelect/Levels/Content/Back");
+    EXPECT_FALSE(active("/ModeSelect/Levels/Content"));
 
     gates().Func2Bonus();
     ExpectHint("/ModeSelect/Modes/NoBanana");
