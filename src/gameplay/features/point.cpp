@@ -28,6 +28,13 @@ Purse& purse()
     return Service<Purse>();
 }
 
+/// The banner's words are on its first child, or further down.
+Ref<Text> BannerText(const SceneObject& banner)
+{
+    const auto& children = banner.transform().children();
+    return children.empty() ? nullptr : children.front()->GetComponentInChildren<Text>();
+}
+
 } // namespace
 
 void Point::Declare(Declaration<Point>& type)
@@ -113,7 +120,7 @@ void Point::Mission_1_TakeMoney_5()
     if (money1() >= k_smallBanner && money() <= k_bigMoney) {
         ShowCombo(true);
         if (money1() >= k_smallTap) {
-            // Stored at once, so that quitting or another scene's Point cannot lose it.
+            // Each bonus is stored at once, so that quitting or another scene's Point cannot lose it.
             Grant(k_smallBonus);
             UpdateMoney1(0);
             DropText->text = "/30";
@@ -123,9 +130,7 @@ void Point::Mission_1_TakeMoney_5()
 
     if (money1() >= k_bigBanner && money() >= k_bigMoney) {
         ShowCombo(true);
-        if (const Ref<Text> banner = ComboText->transform().children().empty()
-                                         ? nullptr
-                                         : ComboText->transform().children().front()->GetComponentInChildren<Text>())
+        if (const Ref<Text> banner = BannerText(*ComboText))
             banner->text = "COMBO = 200.000";
         if (money1() >= k_bigTap) {
             Grant(k_bigBonus);

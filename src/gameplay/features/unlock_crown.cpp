@@ -27,7 +27,8 @@ Animator& AnimatorOf(const SceneObject& panel)
 void NeedChildren(const Ref<SceneObject>& object, std::size_t count, std::string_view field, Reader& reader)
 {
     if (object && object->transform().children().size() < count)
-        reader.Fault(fmt::format("needs {} with at least {} children", field, count));
+        reader.Fault(count == 1 ? fmt::format("needs {} to have a child", field)
+                                : fmt::format("needs {} to have at least {} children", field, count));
 }
 
 } // namespace

@@ -192,6 +192,18 @@ TEST_F(Gates, ReadTheWalletAsItIsNowWhetherOrNotTheShopHasLookedAtIt)
     EXPECT_FALSE(locked("Bonus"));
 }
 
+TEST_F(Gates, RefuseAPanelWithoutThePlacesTheyWork)
+{
+    EXPECT_THAT(TryLoad(R"([{"template": "Game"}, {"name": "Shop", "template": "menus/Shop",
+                  "set": {".:SelectCharacter.Vruk1": "/Shop", ".:SelectCharacter.Vruk2": "/Shop",
+                          ".:SelectCharacter.Vruk3": "/Shop"}},
+                 {"template": "menus/ModeSelect", "set": {".:UnlockCrown.CoinTiv": "/Shop",
+                  ".:UnlockCrown.Canvas": "Modes/Sky", ".:UnlockCrown.Canvas2": "Levels"}}])"),
+                testing::UnorderedElementsAre(testing::HasSubstr("needs Canvas to have a child"),
+                                              testing::HasSubstr("needs Canvas2 to have at least 11 children"),
+                                              testing::HasSubstr("needs an Animator on /ModeSelect/Modes/Sky")));
+}
+
 using Countdown = WorldTest;
 
 TEST_F(Countdown, ShowsMinutesAndSecondsAndStopsAFrameAfterZero)
