@@ -1,6 +1,6 @@
 // A crowd walks the course as entities and as Bullet's character controllers, on boxes and on one triangle mesh; then
 // entities alone walk it in a small crowd and among many more boxes. Each line gives a cost and its ratio to another
-// measured in the same run.
+// measured in the same run. The last line is the yardstick's: the ratio of the two crowds' times on the boxes.
 
 #include "allocations.h"
 #include "crowd_course.h"
@@ -183,4 +183,5 @@ int main()
     amongMany.Print("EntityUpdate, 1000, among 100,000 boxes", ours, "2,500 boxes");
     bulletOnMesh.Print("btKinematicCharacterController, 1000, mesh", bulletOnMesh, "itself");
     oursOnMesh.Print("EntityUpdate, 1000, mesh", bulletOnMesh, "Bullet's on the mesh");
+    fmt::print("ratio {:.3f}\n", ours.seconds / bullet.seconds);
 }
