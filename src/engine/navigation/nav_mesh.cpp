@@ -145,11 +145,12 @@ bool NavMesh::Build()
     m_detour.reset();
 
     Triangles triangles;
-    std::vector<Ref<Collider>> obstacles;
+    std::vector<const Collider*> obstacles;
     Vec3 low{1e30f}, high{-1e30f};
     for (const Ref<NavMeshSource>& source : FindComponents<NavMeshSource>()) {
-        for (const Ref<Collider>& collider : source->GetComponentsInChildren<Collider>()) {
-            if (!collider->enabled())
+        for (const std::unique_ptr<Component>& component : source->object().components()) {
+            const auto* collider = dynamic_cast<const Collider*>(component.get());
+            if (!collider || !collider->enabled())
                 continue;
             const std::array<Vec3, 8> corners = CornersOf(*collider);
             for (const Vec3& corner : corners) {
@@ -208,7 +209,7 @@ bool NavMesh::Build()
         rcRasterizeTriangles(&context, triangles.vertices.data(), vertexCount, triangles.indices.data(),
                              triangles.areas.data(), triangles.count(), *solid, config.walkableClimb) &&
         [&] {
-            for (const Ref<Collider>& obstacle : obstacles)
+            for (const Collider* obstacle : obstacles)
                 FillColumns(context, *solid, config, *obstacle);
             rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
             rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid);

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-/// Marks the colliders of its object and its children as the ground of the scene's navigation mesh: their tops are
+/// Marks the colliders on its object as the ground of the scene's navigation mesh: their tops are
 /// where agents may go, unless `walkable` is off, in which case they only stand in the way.
 class NavMeshSource : public Component {
 public:
