@@ -281,7 +281,7 @@ std::optional<Vec3> NavMesh::NearestPoint(Vec3 point, float reach) const
     // Detour answers with the nearest point of any polygon whose box meets the query's, however far that point is.
     if (!polygon || Length(Vec2(nearest.x - point.x, nearest.z - point.z)) > reach)
         return std::nullopt;
-    return nearest;
+    return OnSurface(nearest);
 }
 
 std::vector<Vec3> NavMesh::FindPath(Vec3 from, Vec3 to) const
@@ -314,7 +314,15 @@ std::vector<Vec3> NavMesh::FindPath(Vec3 from, Vec3 to) const
     int cornerCount = 0;
     query.findStraightPath(&startPoint.x, &endPoint.x, path.data(), pathCount, &corners[0].x, nullptr, nullptr,
                            &cornerCount, k_maxPathPolygons);
-    return {corners.begin(), corners.begin() + cornerCount};
+    std::vector<Vec3> way;
+    for (int i = 0; i < cornerCount; ++i)
+        way.push_back(OnSurface(corners[i]));
+    return way;
+}
+
+Vec3 NavMesh::OnSurface(Vec3 meshPoint) const
+{
+    return meshPoint - Vec3(0, cellHeight, 0);
 }
 
 Vec3 NavMesh::MoveAlongSurface(Vec3 from, Vec3 to) const
@@ -335,7 +343,7 @@ Vec3 NavMesh::MoveAlongSurface(Vec3 from, Vec3 to) const
                            static_cast<int>(visited.size()));
     if (visitedCount > 0)
         query.getPolyHeight(visited[visitedCount - 1], &result.x, &result.y);
-    return result;
+    return OnSurface(result);
 }
 
 } // namespace engine

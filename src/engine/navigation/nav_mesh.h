@@ -56,6 +56,9 @@ public:
 private:
     struct Detour;
 
+    /// Recast lays its polygons on the top of the cell above the ground that they stand for.
+    Vec3 OnSurface(Vec3 meshPoint) const;
+
     std::unique_ptr<Detour> m_detour;
 };
 

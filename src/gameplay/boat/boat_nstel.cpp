@@ -51,6 +51,24 @@ void BoatNstel::OnFirstFrame()
     m_aboardOnly->active(false);
 }
 
+void BoatNstel::OnFrame()
+{
+    HideBoardButtonWithoutBoat();
+}
+
+void BoatNstel::OnDestroy()
+{
+    // On the hull, it goes down with it.
+    if (ButtonEnter)
+        ButtonEnter->active(false);
+}
+
+void BoatNstel::HideBoardButtonWithoutBoat() const
+{
+    if (!m_hull && ButtonEnter && ButtonEnter->active())
+        ButtonEnter->active(false);
+}
+
 void BoatNstel::OnTriggerEnter(Collider& other)
 {
     // A sunk boat is gone for good, and so is the way aboard.

@@ -26,10 +26,14 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDestroy() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
     void SwitchBoat(bool aboard);
+    /// Once the hull is gone there is nothing to board.
+    void HideBoardButtonWithoutBoat() const;
 
     Ref<SceneObject> m_interface;
     Ref<SceneObject> m_hull;

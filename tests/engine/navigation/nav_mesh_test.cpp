@@ -38,7 +38,7 @@ TEST_F(NavMeshTest, WaysGoRoundTheIslandAndKeepTheirDistance)
         for (float t = 0; t <= 1; t += 0.05f) {
             const Vec3 point = glm::mix(way[i - 1], way[i], t);
             EXPECT_GT(std::abs(point.x) + std::abs(point.z), 28.28f + 2) << point.x << ", " << point.z;
-            EXPECT_NEAR(point.y, 0, 0.3f);
+            EXPECT_NEAR(point.y, 0, 0.02f);
         }
 
     EXPECT_FALSE(mesh().NearestPoint({0, 0, 0}, 5)) << "the island's middle is not walkable";
@@ -67,7 +67,7 @@ TEST_F(NavMeshTest, AnAgentSailsRoundBrakesAtItsStoppingDistanceAndWaitsWhileSto
         [&] {
             const Vec3 p = boat.position();
             closest = std::min<double>(closest, std::abs(p.x) + std::abs(p.z));
-            EXPECT_NEAR(p.y, 0.5f, 0.3f);
+            EXPECT_NEAR(p.y, 0.5f, 0.02f);
             return agent.velocity() == k_zero && agent.remainingDistance() <= 4.1f;
         },
         30));

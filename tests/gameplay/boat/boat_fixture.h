@@ -46,6 +46,15 @@ protected:
         body().angularVelocity(k_zero);
     }
 
+    /// A fresh world in which the hero has just gone aboard, once the level has started.
+    void BoardIn(ControllerType mode, std::uint64_t seed = 0)
+    {
+        Restart(seed);
+        LoadBay(mode);
+        StepSeconds(1.2);
+        WalkAboard();
+    }
+
     /// Boards from the pier by walking into the boat's zone and pressing the key.
     void WalkAboard()
     {
