@@ -71,6 +71,9 @@ TEST_F(WeaponsTest, BulletsSinkAnEnemyWhichLeavesTheRadarAndBreaksUp)
     ASSERT_TRUE(StepUntil([] { return enemy().Health <= 0; }, 10));
     SetMouseButton(false, 0);
     EXPECT_EQ(RadarSystem::Instance->TargetList().size(), radarTargets - 1u);
+    const int health = enemy().Health;
+    enemy().GetDamage(25);
+    EXPECT_EQ(enemy().Health, health - 25) << "it breaks up only once";
     EXPECT_TRUE(Get<Collider>("/Enemy").trigger());
     EXPECT_FALSE(Get<RigidBody>("/Enemy/Keel").kinematic());
     EXPECT_FALSE(shown("/Enemy/Marker"));
