@@ -13,7 +13,7 @@ REGISTER_TYPE(RadarItem);
 void RadarItem::OnFirstFrame()
 {
     if (RadarSystem::Instance)
-        RadarSystem::Instance->AddTarget(object(), TargetType);
+        RadarSystem::Instance->AddTarget(Ref<RadarItem>(this));
 }
 
 } // namespace Brimvolt

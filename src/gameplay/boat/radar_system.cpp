@@ -38,7 +38,9 @@ void RadarSystem::Declare(Declaration<RadarSystem>& type)
     type.Setting("Root", &RadarSystem::Root).Required();
     type.Setting("RadarTypeInfo", &RadarSystem::RadarTypeInfo).Required();
     type.Property("TargetCount", [](const RadarSystem& radar) { return static_cast<int>(radar.m_targets.size()); });
-    type.Call("AddTarget", &RadarSystem::AddTarget);
+    type.Call("AddTarget", static_cast<void (RadarSystem::*)(Ref<RadarItem>)>(&RadarSystem::AddTarget));
+    type.Call("AddTarget",
+              static_cast<void (RadarSystem::*)(Ref<SceneObject>, RadarTargetType)>(&RadarSystem::AddTarget));
     type.Call("RemoveTarget", &RadarSystem::RemoveTarget);
     type.Call("SetPlayer", &RadarSystem::SetPlayer);
     type.Call("DeletePlayer", &RadarSystem::DeletePlayer);
@@ -63,6 +65,12 @@ void RadarSystem::DeletePlayer(Ref<Transform>)
     if (const Ref<Transform> parent = transform().parent())
         parent->object().active(false);
     PlayerTarget = nullptr;
+}
+
+void RadarSystem::AddTarget(Ref<RadarItem> item)
+{
+    if (item)
+        AddTarget(item->object(), item->TargetType);
 }
 
 void RadarSystem::AddTarget(Ref<SceneObject> item, RadarTargetType type)

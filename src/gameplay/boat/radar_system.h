@@ -7,6 +7,8 @@
 
 namespace Brimvolt {
 
+class RadarItem;
+
 enum class RadarTargetType { Rock, Building, Collactable_Ammo, Collactable_Gas, Enemy, Natural };
 
 /// A target's icon on the radar.
@@ -43,6 +45,7 @@ public:
     Ref<Transform> Root;
     std::vector<struct RadarTypeInfo> RadarTypeInfo;
 
+    void AddTarget(Ref<RadarItem> item);
     void AddTarget(Ref<SceneObject> item, RadarTargetType type);
     void RemoveTarget(Ref<SceneObject> item);
     TargetMap CreateEnemyInfo(RadarTargetType type);

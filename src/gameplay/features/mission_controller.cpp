@@ -101,7 +101,7 @@ void MissionController::OnFrame()
     if (timerText)
         timerText->text = fmt::format("Time: {}", static_cast<int>(std::ceil(timeRemaining)));
     if (timeRemaining <= 0)
-        EndMission("Mission failed \u274C");
+        EndMission("Mission failed ❌");
 }
 
 void MissionController::CollectObject()
@@ -111,8 +111,8 @@ void MissionController::CollectObject()
 
     ++collectedObjects;
     ShowProgress();
-    if (collectedObjects >= currentMission->totalObjects)
-        EndMission("Mission completed.\U0001F389");
+    if (collectedObjects == currentMission->totalObjects)
+        EndMission("Mission completed.🎉");
 }
 
 void MissionController::ShowProgress()
@@ -137,5 +137,5 @@ void MissionController::QuitMission()
     RemoveCollectables();
     missionPanel->active(false);
     if (statusText)
-        statusText->text = "Mission quit \u274C";
+        statusText->text = "Mission quit ❌";
 }

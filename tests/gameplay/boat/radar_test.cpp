@@ -40,8 +40,9 @@ TEST_F(RadarTest, IconsStandWhereTheirTargetsAreWithTheBoatsHeadingUp)
         Step(2);
         const Transform& icon = IconOf(Find("/Fuel"));
         ASSERT_EQ(icon.object().active(), test.shown);
-        if (test.shown)
+        if (test.shown) {
             EXPECT_THAT(Vec2(icon.localPosition()), IsWithin(test.icon * unitsPerMetre, 0.3f));
+        }
     }
     EXPECT_EQ(IconOf(Find("/Fuel")).GetComponent<Image>()->sprite->name, "ui/Fuel");
     EXPECT_EQ(RadarSystem::Instance->GetIconInfo(static_cast<RadarTargetType>(9)).Type, RadarTargetType::Rock);
@@ -57,8 +58,9 @@ TEST_F(RadarTest, IconsStandWhereTheirTargetsAreWithTheBoatsHeadingUp)
     ASSERT_TRUE(StepUntil([] { return !Find("/Fuel"); }, 3));
     Step(2);
     for (const RadarSystem::Entry& entry : RadarSystem::Instance->TargetList()) {
-        if (!entry.target)
+        if (!entry.target) {
             EXPECT_FALSE(entry.map.TargetPoint->object().active());
+        }
     }
 }
 
