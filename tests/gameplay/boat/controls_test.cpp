@@ -68,8 +68,31 @@ TEST_F(ControlsTest, AFingerOnTheJoystickDrivesTheBoatInTheMobileMode)
     StepSeconds(3);
     EXPECT_GT(boat().CurrentSpeed(), 50);
 
-    // The keyboard's axes work the stick too, once the finger is gone; on foot they only walk the hero.
+    // The fire buttons fire while a finger holds them, and so do their keys.
     SetMouseButton(false);
+    Step();
+    for (const auto& press : {std::function<void(bool)>([this](bool down) {
+                                  MoveMouse(CenterOf("/Boat/Interface/GameUI/Fire/MachineGun"));
+                                  SetMouseButton(down);
+                              }),
+                              std::function<void(bool)>([](bool down) { SetKey("Space", down); })}) {
+        const int rounds = guns().Ammo_Machinegun;
+        press(true);
+        StepSeconds(0.5);
+        press(false);
+        Step();
+        EXPECT_EQ(canvas().isFiringUpdate, 0);
+        StepSeconds(0.5);
+        EXPECT_NEAR(rounds - guns().Ammo_Machinegun, 4, 1);
+    }
+    const int missiles = guns().Ammo_Missile;
+    MoveMouse(CenterOf("/Boat/Interface/GameUI/Fire/Missile"));
+    SetMouseButton(true);
+    StepSeconds(1);
+    SetMouseButton(false);
+    EXPECT_EQ(missiles - guns().Ammo_Missile, 2) << "one every 0.8 seconds";
+
+    // The keyboard's axes work the stick too, once the finger is gone; on foot they only walk the hero.
     SetKey("S", true);
     Step(2);
     EXPECT_EQ(SimpleJoystick::Instance->VerticalValue, -1);
