@@ -1,5 +1,7 @@
 #include "crowd_course.h"
 
+#include "engine/math/rotation.h"
+#include "engine/math/shapes.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
 
@@ -48,25 +50,53 @@ void CrowdCourse::AddToWorld() const
     }
 }
 
+std::vector<Vec3> CrowdCourse::Triangles() const
+{
+    const TriangleMesh cube = ShapeTriangles({Shape::Box}, k_one);
+    std::vector<Vec3> corners;
+    for (const Box& box : m_boxes) {
+        const Quat turn = AngleAxis(box.yaw, k_up);
+        for (std::size_t i = 0; i + 2 < cube.indices.size(); i += 3) {
+            if (&box != &m_boxes.front() && cube.normals[cube.indices[i]].y < -0.5f)
+                continue;
+            for (std::size_t k = i; k < i + 3; ++k)
+                corners.push_back(box.center + turn * (cube.positions[cube.indices[k]] * box.size));
+        }
+    }
+    return corners;
+}
+
 Vec3 CrowdCourse::GridPoint(float column, float row) const
 {
     const float middle = (m_side - 1) / 2.0f;
     return Vec3(column - middle, 0, row - middle) * k_spacing;
 }
 
-BulletCourse::BulletCourse(const CrowdCourse& course)
+BulletCourse::BulletCourse(const CrowdCourse& course, Form form)
 {
     // Bullet at its best: it leaves the scenery's bounds alone, and searches a tree that is balanced.
     m_world.setForceUpdateAllAabbs(false);
-    for (const CrowdCourse::Box& box : course.boxes()) {
-        btCollisionObject& object = m_objects.emplace_back();
-        object.setCollisionShape(&m_shapes.emplace_back(ToBullet(box.size / 2.0f)));
-        object.setWorldTransform(btTransform(btQuaternion({0, 1, 0}, btRadians(box.yaw)), ToBullet(box.center)));
-        object.setActivationState(ISLAND_SLEEPING);
-        m_world.addCollisionObject(&object, btBroadphaseProxy::StaticFilter,
-                                   btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    if (form == Form::Mesh) {
+        const std::vector<Vec3> corners = course.Triangles();
+        for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
+            m_triangles.addTriangle(ToBullet(corners[i]), ToBullet(corners[i + 1]), ToBullet(corners[i + 2]));
+        AddStatic(m_mesh.emplace(&m_triangles, true), btTransform::getIdentity());
+    } else {
+        for (const CrowdCourse::Box& box : course.boxes())
+            AddStatic(m_shapes.emplace_back(ToBullet(box.size / 2.0f)),
+                      btTransform(btQuaternion({0, 1, 0}, btRadians(box.yaw)), ToBullet(box.center)));
     }
     m_broadPhase.optimize();
+}
+
+void BulletCourse::AddStatic(btCollisionShape& shape, const btTransform& transform)
+{
+    btCollisionObject& object = m_objects.emplace_back();
+    object.setCollisionShape(&shape);
+    object.setWorldTransform(transform);
+    object.setActivationState(ISLAND_SLEEPING);
+    m_world.addCollisionObject(&object, btBroadphaseProxy::StaticFilter,
+                               btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
 }
 
 } // namespace bench

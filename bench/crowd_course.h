@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace bench {
@@ -34,6 +35,10 @@ public:
     /// Creates the scenery as static objects of the current world.
     void AddToWorld() const;
 
+    /// The scenery's outer surface as one list of triangles, each three corners with its front where
+    /// cross(b - a, c - a) points. Faces that lie on the floor are left out, as a modeller would.
+    std::vector<engine::Vec3> Triangles() const;
+
 private:
     engine::Vec3 GridPoint(float column, float row) const;
 
@@ -44,13 +49,19 @@ private:
 /// The same scenery in a world of Bullet's own.
 class BulletCourse {
 public:
-    explicit BulletCourse(const CrowdCourse& course);
+    enum class Form { Boxes, Mesh };
+
+    explicit BulletCourse(const CrowdCourse& course, Form form = Form::Boxes);
 
     /// Whatever is added to it must be removed before it is destroyed.
     btDiscreteDynamicsWorld& world() { return m_world; }
 
 private:
+    void AddStatic(btCollisionShape& shape, const btTransform& transform);
+
     std::deque<btBoxShape> m_shapes;
+    btTriangleMesh m_triangles;
+    std::optional<btBvhTriangleMeshShape> m_mesh;
     std::deque<btCollisionObject> m_objects;
 
     btDefaultCollisionConfiguration m_configuration;

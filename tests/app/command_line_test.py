@@ -3,6 +3,7 @@
 import json
 import os
 import pathlib
+import random
 import struct
 import subprocess
 import sys
@@ -79,6 +80,23 @@ class CommandLine(unittest.TestCase):
         run = self.play(*self.scene, "--headless", "--frames", 3, "--replay", replay, "--watch", "/Lamp.active", status=1)
         self.assertIn("/Nobody", run.stderr)
         self.assertEqual(len(run.stdout.splitlines()), 3)
+
+    def test_the_same_seed_and_replay_play_the_same_game_twice(self):
+        chooser = random.Random(5)
+        moves = [{"frame": 60 + 20 * i, "action": chooser.choice(["Movement", "Look"]),
+                  "value": [chooser.uniform(-1, 1), chooser.uniform(-1, 1)]} for i in range(60)]
+        presses = [{"frame": 70 + 25 * i, "action": chooser.choice(["Jump", "Spin", "Dash", "Run", "Crouch"]),
+                    "value": i % 2} for i in range(48)]
+        replay = self.write("mash.json", sorted(moves + presses, key=lambda entry: entry["frame"]))
+        traces = []
+        for run in range(2):
+            self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+            traces.append(self.play("--scene", "Practice", "--headless", "--frames", 1300, "--seed", 9, "--replay",
+                                    replay, "--watch", "/Hero:Transform.position", "--watch", "/Patroller:Transform.position",
+                                    "--watch", "/Level:LevelScore.coins").stdout)
+        self.assertEqual(traces[0], traces[1])
+        places = {json.dumps(json.loads(line)["/Hero:Transform.position"]) for line in traces[0].splitlines()}
+        self.assertGreater(len(places), 500)
 
     def test_without_a_display_it_points_to_headless(self):
         self.assertIn("--headless", self.play(*self.scene, "--frames", 1, status=1, environment=DRAWING).stderr)

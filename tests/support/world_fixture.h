@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/reader.h"
+#include "engine/input/devices.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -60,6 +61,8 @@ protected:
     void TapKey(std::string_view key);
     static void MoveMouse(engine::Vec2 position);
     static void SetMouseButton(bool down, int button = 0);
+    /// A finger goes down, moves or comes up at a screen point.
+    static void Touch(engine::PointerInput::Phase phase, engine::Vec2 position, std::int64_t finger = 1);
     /// The screen point of the widget at a path.
     static engine::Vec2 CenterOf(std::string_view path);
     /// Clicks there with the mouse, and steps one frame.

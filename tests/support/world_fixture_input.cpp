@@ -51,6 +51,11 @@ void WorldTest::SetMouseButton(bool down, int button)
     Service<Devices>().SetMouseButton(button, down);
 }
 
+void WorldTest::Touch(PointerInput::Phase phase, Vec2 position, std::int64_t finger)
+{
+    Service<Devices>().Touch(phase, finger, position);
+}
+
 void WorldTest::Click(std::string_view path)
 {
     MoveMouse(CenterOf(path));

@@ -121,8 +121,11 @@ RoadGraph::Line RoadGraph::Route(Vec2 start, Vec2 goal) const
     const std::size_t exit = network.JoinNearest(goal);
     const float offRoad = Distance(start, network.position(entry)) + Distance(network.position(exit), goal);
     Line route = offRoad < Distance(start, goal) ? network.ShortestWay(entry, exit) : Line();
-    route.insert(route.begin(), start);
-    route.push_back(goal);
+    // An end that is on a road already is the way's own end.
+    if (route.empty() || Distance(route.front(), start) >= k_joinDistance)
+        route.insert(route.begin(), start);
+    if (Distance(route.back(), goal) >= k_joinDistance)
+        route.push_back(goal);
     return route;
 }
 

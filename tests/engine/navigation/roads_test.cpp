@@ -19,9 +19,10 @@ TEST_F(Roads, LeadTheShortestWayOrStraightWhereTheyAreNoHelp)
     const Line routes[] = {
         {{-25, 5}, {-25, 0}, {0, 0}, {30, -10}, {70, -10}, {100, 0}, {125, 0}, {125, -5}},
         {{125, 5}, {125, 0}, {100, 0}, {70, -10}, {30, -10}, {0, 0}, {-50, 0}, {-60, 0}},
-        {{25, 301}, {25, 300}, {75, 300}, {75, 299}}, // Both ends on one stretch.
-        {{-25, 5}, {50, 301}},                        // Unconnected.
-        {{-25, -40}, {-15, -40}},                     // Nearer than the road.
+        {{25, 301}, {25, 300}, {75, 300}, {75, 299}},                 // Both ends on one stretch.
+        {{-25, 5}, {50, 301}},                                        // Unconnected.
+        {{-25, -40}, {-15, -40}},                                     // Nearer than the road.
+        {{-50, 0}, {0, 0}, {30, -10}, {70, -10}, {100, 0}, {125, 0}}, // Both ends on roads.
     };
     for (const Line& route : routes)
         EXPECT_EQ(Get<RoadGraph>("/Map").Route(route.front(), route.back()), route);

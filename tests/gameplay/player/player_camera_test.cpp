@@ -53,4 +53,31 @@ TEST_F(HeroCamera, TurnsWithADragOrTheStickAndTheHeroSteersByIt)
     EXPECT_NEAR(target().eulerAngles().x, 80, 0.01);
 }
 
+TEST_F(HeroCamera, AFingerTurnsItByAFifthOfADegreeAPixelAndTheRightStickToo)
+{
+    using Phase = PointerInput::Phase;
+    const auto drag = [this](Vec2 from, Vec2 by) {
+        Touch(Phase::Down, from);
+        Step();
+        Touch(Phase::Move, from + by);
+        Step();
+        Touch(Phase::Up, from + by);
+        StepSeconds(2);
+    };
+    // It begins looking down at 20 degrees.
+    drag({300, 300}, {100, 0});
+    EXPECT_THAT(target().eulerAngles(), IsNear({20, 20, 0}, 0.01f));
+    // Dragging up looks up, which is a turn back about x; no drag leaves -80 to 80.
+    drag({300, 300}, {0, 50});
+    EXPECT_THAT(target().eulerAngles(), IsNear({10, 20, 0}, 0.01f));
+    drag({300, 100}, {0, 600});
+    EXPECT_THAT(target().eulerAngles(), IsNear({280, 20, 0}, 0.01f));
+
+    Service<Devices>().SetValue("Gamepad/RightStick", {1, 0});
+    StepSeconds(0.5);
+    Service<Devices>().SetValue("Gamepad/RightStick", {});
+    StepSeconds(2);
+    EXPECT_GT(target().eulerAngles().y, 40);
+}
+
 } // namespace

@@ -10,13 +10,15 @@ void CollisionPairs::Note(const Touch& a, const Touch& b)
 {
     if (b.proxy.id < a.proxy.id)
         return Note(b, a);
-    m_points.push_back({ColliderPair(a.proxy, b.proxy), {a.contact, b.contact}, {a.velocity, b.velocity}});
+    m_points.push_back(
+        {ColliderPair(a.proxy, b.proxy), {a.contact, b.contact}, {a.velocity, b.velocity}, m_points.size()});
 }
 
 void CollisionPairs::Announce()
 {
     const auto keyOf = [](const Point& point) { return point.pair.key(); };
-    std::ranges::stable_sort(m_points, {}, keyOf);
+    // A stable sort would take a buffer from the heap in every step.
+    std::ranges::sort(m_points, {}, [](const Point& point) { return std::pair(point.pair.key(), point.order); });
     for (auto first = m_points.begin(); first != m_points.end();) {
         const ColliderPair::Key key = keyOf(*first);
         const auto end = std::ranges::upper_bound(first, m_points.end(), key, {}, keyOf);

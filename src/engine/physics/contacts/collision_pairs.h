@@ -28,6 +28,7 @@ private:
         ColliderPair pair;
         std::array<ContactPoint, 2> contacts;
         std::array<Vec3, 2> velocities;
+        std::size_t order; ///< Of noting, which keeps a pair's points in the order they came.
     };
 
     void Tell(std::span<const Point> points, bool (*hook)(SceneObject&, const Collision&));

@@ -1,0 +1,145 @@
+// Plays scenes of the game headless as a player would, and reports what they cost: the load, the speed against real
+// time, the memory, the allocations of a frame of walking, and the memory after many reloads.
+//
+//   level_bench [SCENE...]      the game's three levels by default
+
+#include "allocations.h"
+#include "engine/content/library.h"
+#include "engine/content/scene_loader.h"
+#include "engine/input/devices.h"
+#include "engine/scene/log.h"
+#include "engine/scene/world.h"
+#include "engine/storage/files.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace engine;
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr double k_frameTime = 1 / 60.0;
+constexpr int k_playedFrames = 60 * 60; // A minute of play.
+constexpr int k_walkingFrames = 60;
+constexpr int k_reloads = 200;
+constexpr int k_framesBetweenReloads = 5;
+
+double SecondsSince(Stopwatch::time_point start)
+{
+    return std::chrono::duration<double>(Stopwatch::now() - start).count();
+}
+
+/// The resident memory of this process in MB, now and at its highest.
+std::pair<double, double> ResidentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    double now = 0, peak = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:"))
+            now = std::stod(line.substr(6)) / 1024;
+        else if (line.starts_with("VmHWM:"))
+            peak = std::stod(line.substr(6)) / 1024;
+    }
+    return {now, peak};
+}
+
+/// What a player does without looking: walks, turns slowly, runs now and then, and jumps every two seconds.
+void Play(int frame)
+{
+    Devices& devices = Service<Devices>();
+    const float heading = frame * 0.01f;
+    devices.SetAction("Movement", Vec2(std::sin(heading), std::cos(heading)));
+    devices.SetAction("Run", Vec2(frame / 300 % 2, 0));
+    devices.SetAction("Jump", Vec2(frame % 120 < 10 ? 1 : 0, 0));
+}
+
+/// Only walking: the same direction, no run, no jump.
+void Walk(int)
+{
+    Service<Devices>().SetAction("Movement", Vec2(0, 1));
+}
+
+struct Run {
+    World world;
+    int errors = 0;
+    LogListener listener{[this](Severity severity, const std::string& message) {
+        if (severity == Severity::Error && ++errors <= 3)
+            fmt::print(stderr, "{}\n", message);
+    }};
+
+    explicit Run(const std::filesystem::path& data)
+    {
+        Service<Library>().root = TRELLWICK_SOURCE_DIR "/content";
+        Service<DataFolder>().path = data;
+    }
+
+    void Frames(int count, void (*input)(int))
+    {
+        for (int frame = 0; frame < count; ++frame) {
+            input(frame);
+            world.Step(k_frameTime);
+        }
+    }
+};
+
+void Measure(const std::string& scene, const std::filesystem::path& data)
+{
+    Run run(data);
+    Stopwatch::time_point start = Stopwatch::now();
+    if (const Faults faults = Service<SceneLoader>().LoadNow(scene); !faults.empty()) {
+        fmt::print("{}: {}\n", scene, faults.front());
+        return;
+    }
+    const double loadSeconds = SecondsSince(start);
+
+    // The level's start holds the hero for a second; after that, a minute of play.
+    run.Frames(90, Walk);
+    start = Stopwatch::now();
+    run.Frames(k_playedFrames, Play);
+    const double speed = k_playedFrames * k_frameTime / SecondsSince(start);
+    const auto [afterPlay, peak] = ResidentMegabytes();
+
+    // Walking frames that allocate: a pickup or a save may, plain walking should not.
+    Service<SceneLoader>().LoadNow(scene);
+    run.Frames(120, Walk);
+    int allocatingFrames = 0;
+    for (int frame = 0; frame < k_walkingFrames; ++frame) {
+        const std::size_t before = bench::AllocationCount();
+        run.Frames(1, Walk);
+        allocatingFrames += bench::AllocationCount() != before;
+    }
+
+    double afterFirstReloads = 0;
+    for (int reload = 1; reload <= k_reloads; ++reload) {
+        Service<SceneLoader>().LoadNow(scene);
+        run.Frames(k_framesBetweenReloads, Walk);
+        if (reload == 10)
+            afterFirstReloads = ResidentMegabytes().first;
+    }
+    const double afterReloads = ResidentMegabytes().first;
+
+    fmt::print("{:<8} load {:6.3f} s | {:6.0f} times real time | {:5.1f} MB now, {:5.1f} MB at most | {:2} of {} "
+               "walking frames allocated | {:5.1f} MB after 10 reloads, {:5.1f} MB after {} | {} errors\n",
+               scene, loadSeconds, speed, afterPlay, peak, allocatingFrames, k_walkingFrames, afterFirstReloads,
+               afterReloads, k_reloads, run.errors);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> scenes(argv + 1, argv + argc);
+    if (scenes.empty())
+        scenes = {"Level0", "Level1", "Level2"};
+
+    std::string folder = std::filesystem::temp_directory_path() / "trellwick-bench-XXXXXX";
+    const std::filesystem::path data = mkdtemp(folder.data());
+    for (const std::string& scene : scenes)
+        Measure(scene, data);
+    std::filesystem::remove_all(data);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "gameplay/core/vocabulary.h"
+
+namespace Brimvolt {
+
+/// The outside camera: eases to its target's position and turns to look the way the target heads.
+class FollowTargetCamera : public Component {
+public:
+    static void Declare(Declaration<FollowTargetCamera>& type);
+
+    Ref<Transform> Target;
+    float PositionFolowForce = 5; ///< Share of the way covered per second.
+    float RotationFolowForce = 5;
+
+private:
+    void OnPhysicsStep() override;
+};
+
+} // namespace Brimvolt

@@ -1,0 +1,37 @@
+#include "gameplay/features/mission_trigger.h"
+
+#include "engine/content/declaration.h"
+#include "engine/physics/collider.h"
+
+void MissionTrigger::Declare(Declaration<MissionTrigger>& type)
+{
+    type.Requires<Collider>();
+    type.Setting("missionData", &MissionTrigger::missionData).Required();
+    type.Setting("missionController", &MissionTrigger::missionController).Required();
+}
+REGISTER_TYPE(MissionTrigger);
+
+void MissionTrigger::OnTriggerEnter(Collider& other)
+{
+    if (other.CompareTag("Boat")) {
+        missionController->LoadMission(missionData);
+        ShowOffer(true);
+    } else if (other.CompareTag("Player")) {
+        missionController->NoBoat->active(true);
+    }
+}
+
+void MissionTrigger::OnTriggerExit(Collider& other)
+{
+    if (other.CompareTag("Boat"))
+        ShowOffer(false);
+    else if (other.CompareTag("Player"))
+        missionController->NoBoat->active(false);
+}
+
+void MissionTrigger::ShowOffer(bool shown) const
+{
+    missionController->startButton->object().active(shown);
+    missionController->statusText->object().active(shown);
+    missionController->Bacground->active(shown);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "gameplay/features/mission_controller.h"
+
+/// A mission's zone: the boat that enters it is offered the mission; a hero on foot is told to fetch the boat.
+class MissionTrigger : public Component {
+public:
+    static void Declare(Declaration<MissionTrigger>& type);
+
+    Ref<MissionData> missionData;
+    Ref<MissionController> missionController;
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    void ShowOffer(bool shown) const;
+};

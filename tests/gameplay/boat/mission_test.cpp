@@ -1,0 +1,108 @@
+#include "boat_fixture.h"
+#include "gameplay/features/collectable_object.h"
+#include "gameplay/features/mission_trigger.h"
+
+namespace {
+
+class MissionTest : public BoatTest {
+protected:
+    static MissionController& missions() { return Get<MissionController>("/Missions"); }
+    static std::string status() { return Get<Text>("/Missions/Panel/Status").text; }
+    static std::string progress() { return Get<Text>("/Missions/Panel/Progress").text; }
+    static std::vector<Ref<CollectableObject>> pickups() { return FindComponents<CollectableObject>(); }
+
+    /// Runs the boat through a pickup.
+    void DriveThrough(const CollectableObject& pickup)
+    {
+        const Vec3 at = pickup.transform().position();
+        PlaceBoat(at - Vec3(0, 0, 8), 0);
+        body().velocity({0, 0, 10});
+        StepSeconds(1.5);
+    }
+};
+
+TEST_F(MissionTest, TheBoatIsOfferedARaceThatItCompletesFailsRetriesAndQuits)
+{
+    LoadBay();
+    Destroy(Find("/Enemy")); // The race passes within its range.
+    const Vec3 zone = Get<Transform>("/MissionZone").position();
+
+    // On foot, only the hint.
+    StepSeconds(1.2);
+    const Vec3 pier = hero().transform().position();
+    hero().transform().position(zone + Vec3(0, 0.5f, 0));
+    Step(3);
+    EXPECT_TRUE(shown("/Missions/NoBoat"));
+    EXPECT_FALSE(shown("/Missions/Panel"));
+    hero().transform().position(pier);
+    Step(3);
+    EXPECT_FALSE(shown("/Missions/NoBoat"));
+
+    WalkAboard();
+    PlaceBoat(zone - Vec3(0, 0, 25), 0);
+    SetKey("W", true);
+    ASSERT_TRUE(StepUntil([] { return shown("/Missions/Panel/Start"); }, 5));
+    SetKey("W", false);
+    EXPECT_EQ(status(), "Buoy race");
+    EXPECT_TRUE(shown("/Missions/Panel/Backdrop"));
+    EXPECT_FALSE(shown("/Missions/Panel/Retry"));
+    EXPECT_FALSE(shown("/Missions/NoBoat"));
+
+    TapKey("M");
+    Step();
+    EXPECT_TRUE(missions().missionActive);
+    EXPECT_EQ(Get<Text>("/Missions/Panel/Timer").text, "Time: 60");
+    EXPECT_EQ(progress(), "0/3");
+    EXPECT_LT(Distance(hull().position(), Get<Transform>("/Race/Start").position()), 1);
+    std::vector<Ref<CollectableObject>> placed = pickups();
+    ASSERT_EQ(placed.size(), 3u);
+    EXPECT_EQ(placed[0]->object().name, "MissionBuoy");
+    EXPECT_EQ(placed[1]->object().name, "MissionStar");
+    EXPECT_EQ(placed[2]->object().name, "MissionBuoy");
+    for (int taken = 1; taken <= 3; ++taken) {
+        DriveThrough(*placed[taken - 1]);
+        EXPECT_EQ(missions().collectedObjects, taken) << "each pickup counts once";
+    }
+    EXPECT_EQ(status(), "Mission completed.\U0001F389");
+    EXPECT_FALSE(missions().missionActive);
+    EXPECT_TRUE(shown("/Missions/Panel/Retry"));
+    EXPECT_TRUE(shown("/Missions/Panel/Quit"));
+
+    // A retry lays out a fresh set, and this time the clock runs out.
+    Click("/Missions/Panel/Retry");
+    EXPECT_EQ(progress(), "0/3");
+    placed = pickups();
+    ASSERT_EQ(placed.size(), 3u);
+    DriveThrough(*placed[0]);
+    EXPECT_EQ(progress(), "1/3");
+    ASSERT_TRUE(StepUntil([] { return !missions().missionActive; }, 60));
+    EXPECT_EQ(status(), "Mission failed \u274C");
+    EXPECT_LE(missions().timeRemaining, 0);
+    EXPECT_GT(missions().timeRemaining, -0.02f);
+    EXPECT_EQ(pickups().size(), 2u) << "what was not taken stays";
+    DriveThrough(*placed[1]);
+    EXPECT_EQ(pickups().size(), 1u);
+    EXPECT_EQ(missions().collectedObjects, 1) << "too late to count";
+
+    TapKey("N");
+    Step();
+    EXPECT_FALSE(shown("/Missions/Panel"));
+    EXPECT_EQ(status(), "Mission quit \u274C");
+    EXPECT_TRUE(pickups().empty());
+}
+
+TEST_F(MissionTest, WithoutAMissionOrPickupTemplatesNothingIsPlaced)
+{
+    LoadBay();
+    missions().StartMission();
+    EXPECT_FALSE(missions().missionActive);
+
+    Ref<MissionData> race = Get<MissionTrigger>("/MissionZone").missionData;
+    race->collectablePrefabs.clear();
+    missions().LoadMission(race);
+    missions().StartMission();
+    EXPECT_TRUE(missions().missionActive);
+    EXPECT_TRUE(pickups().empty());
+}
+
+} // namespace
