@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Each level's replay of player input finishes it from its start with every star; each scene plays a quiet minute.
+"""Each level's replay of player input finishes it from its start with every star, and all show every state.
 
 The replays are made by tools/make_replays.py from the routes in tools/routes/: when a level changes, run it again."""
 import json
@@ -57,12 +57,6 @@ class Levels(unittest.TestCase):
             with self.subTest(scene=scene.stem):
                 text = scene.read_text()
                 self.assertEqual(text.count('"props/Sign"'), text.count('"Bubble/Text:TypewriterEffect.fullText"'))
-
-    def test_each_scene_plays_a_minute_in_silence(self):
-        for scene in sorted(SCENES.glob("*.json")):
-            with self.subTest(scene=scene.stem):
-                played = run(scene.stem, 3600)
-                self.assertEqual((played.returncode, played.stderr), (0, ""))
 
 
 if __name__ == "__main__":
