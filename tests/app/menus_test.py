@@ -101,6 +101,25 @@ class Menus(unittest.TestCase):
                 self.assertEqual((run.returncode, run.stderr), (0, ""))
                 self.assertEqual(changes(frames, "scene"), [scene, back])
 
+    def test_ten_thrown_coins_open_the_bonus_round_whose_clock_runs_and_whose_coin_pays(self):
+        frame, replay = 20, []
+        for control in ["Down"] * 4 + ["Enter"] * 10 + ["Up"] * 3:  # Ten throws, then up to "Modes".
+            replay += tap(control, frame)
+            frame += 6
+        replay += tap("Enter", frame) + tap("Right", frame + 40) + tap("Enter", frame + 50)  # The bonus gate.
+        replay += tap("Enter", frame + 120) + tap("Enter", frame + 130)                     # Its coin, twice.
+        replay += tap("Escape", frame + 200)                                                 # Leave.
+        clock, money = "/ModeSelect:CountdownTimer.timeRemaining", "/TapReward:Point.money"
+        bonus = "/ModeSelect/Modes/Bonus.active"
+        run, frames, _ = play(frame + 260, replay, clock, money, bonus, scene="MainMenu")
+        self.assertEqual((run.returncode, run.stderr), (0, ""))
+        opened = frames[frame + 110]
+        self.assertTrue(opened[bonus])
+        self.assertTrue(28 < opened[clock] < 30)
+        self.assertEqual(frames[frame + 190][money], 10)
+        self.assertFalse(frames[-1][bonus])
+        self.assertEqual(frames[-1][clock], frames[frame + 230][clock], "the clock stops on leaving")
+
 
 if __name__ == "__main__":
     unittest.main()
