@@ -12,14 +12,14 @@ public:
     /// Calls CacheTransform, moves, then calls HandleAttachedTransforms. No other motion reaches the riders.
     virtual void PlatformUpdate() = 0;
 
-    void Attach(Ref<Transform> other);
-    void Detach(Ref<Transform> other);
-    void DetachAll() { m_attachedTransforms.clear(); }
+    virtual void Attach(Ref<Transform> other);
+    virtual void Detach(Ref<Transform> other);
+    virtual void DetachAll() { m_attachedTransforms.clear(); }
 
 protected:
     void OnCreate() override;
 
-    void CacheTransform();
+    virtual void CacheTransform();
     /// Moves and turns the riders as the platform has moved and turned since CacheTransform.
     virtual void HandleAttachedTransforms();
 

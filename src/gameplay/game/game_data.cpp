@@ -69,7 +69,8 @@ GameData GameData::Create()
     const Game& game = *Game::instance();
     GameData data;
     data.retries = game.initialRetries;
-    data.createdAt = data.updatedAt = DateText(Now());
+    data.createdAt = DateText(Now());
+    data.updatedAt = DateText(Now()); // A second reading of the clock, which may have moved on.
     for (const GameLevel& level : game.levels)
         data.levels.push_back({.locked = level.locked});
     return data;

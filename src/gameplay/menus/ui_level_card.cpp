@@ -15,7 +15,7 @@ void UILevelCard::Declare(Declaration<UILevelCard>& type)
     type.Setting("description", &UILevelCard::description).Required();
     type.Setting("coins", &UILevelCard::coins).Required();
     type.Setting("time", &UILevelCard::time).Required();
-    type.Setting("missingStarsText", &UILevelCard::missingStarsText);
+    type.Setting("missingStarsText", &UILevelCard::missingStarsText).Required();
     type.Setting("image", &UILevelCard::image).Required();
     type.Setting("starsImages", &UILevelCard::starsImages);
     type.Setting("play", &UILevelCard::play).Required();

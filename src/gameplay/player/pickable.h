@@ -28,15 +28,16 @@ public:
 
     bool beingHold() const { return m_beingHold; }
 
-    void PickUp(Ref<Transform> slot);
+    virtual void PickUp(Ref<Transform> slot);
     /// `force` is the speed at which it leaves.
-    void Release(Vec3 direction, float force);
-    void Respawn();
+    virtual void Release(Vec3 direction, float force);
+    virtual void Respawn();
 
     /// Hurts an enemy that it strikes faster than `minDamageSpeed`.
     void OnEntityContact(Entity<>& entity) override;
 
 protected:
+    virtual void EvaluateHazardRespawn(const Collider& other);
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override { EvaluateHazardRespawn(other); }
@@ -44,7 +45,6 @@ protected:
 
 private:
     void SetHeld(bool held);
-    void EvaluateHazardRespawn(const Collider& other);
 
     Ref<Collider> m_collider;
     Ref<RigidBody> m_rigidBody;

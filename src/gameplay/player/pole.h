@@ -22,16 +22,15 @@ public:
     Vec3 ClampPointToPoleHeight(Vec3 point, float offset) const;
 
     /// Stands `other` parallel to the pole.
-    void RotateToPole(Transform& other) const { other.AlignUp(transform().up()); }
+    virtual void RotateToPole(Transform& other) const { other.AlignUp(transform().up()); }
 
 protected:
+    virtual void InitializeTag();
+    virtual void InitializeCollider() { m_collider = GetComponent<CapsuleCollider>(); }
+    virtual void InitializeLocalBounds();
     void OnCreate() override;
 
 private:
-    void InitializeTag();
-    void InitializeCollider() { m_collider = GetComponent<CapsuleCollider>(); }
-    void InitializeLocalBounds();
-
     Ref<CapsuleCollider> m_collider;
     Bounds m_localBounds;
 };

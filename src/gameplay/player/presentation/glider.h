@@ -17,19 +17,18 @@ public:
     Ref<AudioClip> openAudio;
     Ref<AudioClip> closeAudio;
 
-    void ShowGlider();
-    void HideGlider();
+    virtual void ShowGlider();
+    virtual void HideGlider();
 
 protected:
+    virtual void InitializePlayer();
+    virtual void InitializeAudio() { m_audio = object().GetOrAddComponent<AudioSource>(); }
+    virtual void InitializeCallbacks();
+    virtual void InitializeGlider();
+    virtual void SetTrailsEmitting(bool value);
     void OnFirstFrame() override;
 
 private:
-    void InitializePlayer();
-    void InitializeAudio() { m_audio = object().GetOrAddComponent<AudioSource>(); }
-    void InitializeCallbacks();
-    void InitializeGlider();
-
-    void SetTrailsEmitting(bool value);
     Routine ScaleGliderRoutine(Vec3 from, Vec3 to);
 
     Ref<AudioSource> m_audio;
