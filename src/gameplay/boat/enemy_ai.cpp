@@ -131,7 +131,11 @@ void EnemyAI::BreakApart()
         const auto radius = static_cast<float>(RandomRange(5, 15));
         const auto lift = static_cast<float>(RandomRange(2, 4));
         piece->AddExplosionForce(force, below, radius, lift, Push::Impulse);
-        const Vec3 spin(RandomRange(-5, 5), RandomRange(-5, 5), RandomRange(-5, 5));
+        // Drawn one by one, so that x, y and z take their numbers in that order.
+        const int spinX = RandomRange(-5, 5);
+        const int spinY = RandomRange(-5, 5);
+        const int spinZ = RandomRange(-5, 5);
+        const Vec3 spin(spinX, spinY, spinZ);
         piece->AddRelativeTorque(spin, Push::Impulse);
         Destroy(piece->object(), k_pieceLifetime);
     }

@@ -4,6 +4,8 @@
 #include "engine/physics/rigid_body.h"
 #include "gameplay/boat/game_canvas.h"
 
+#include <cmath>
+
 namespace Brimvolt {
 
 void Gasoline::Declare(Declaration<Gasoline>& type)
@@ -25,9 +27,14 @@ void Gasoline::OnPhysicsStep()
 
 void Gasoline::ShowFuel()
 {
-    const GameCanvas& canvas = *GameCanvas::Instance;
-    canvas.Slider_CurrentFuel->value = CurrentFuel * 100 / FuelCapacity;
-    canvas.Text_CurrentFuel->text = fmt::format("{:.0f}", CurrentFuel);
+    GameCanvas::Instance->Slider_CurrentFuel->value = CurrentFuel * 100 / FuelCapacity;
+    ShowFuelText();
+}
+
+void Gasoline::ShowFuelText()
+{
+    // Whole units, with a half rounded away from zero.
+    GameCanvas::Instance->Text_CurrentFuel->text = fmt::format("{:.0f}", std::round(CurrentFuel));
 }
 
 void Gasoline::Add_Gassoline(float Amount, Ref<AudioClip> clip)

@@ -22,10 +22,12 @@ public:
 
 private:
     void OnCreate() override { Instance = this; }
-    void OnFirstFrame() override { ShowFuel(); }
+    void OnFirstFrame() override { ShowFuelText(); }
     void OnPhysicsStep() override;
 
+    /// The slider in percent, and the text.
     void ShowFuel();
+    void ShowFuelText();
 };
 
 } // namespace Brimvolt

@@ -25,11 +25,11 @@ void GyroscopeViewController::OnFrame()
     const float pitch = Angle(k_up, TargetPlayer->forward()) - 90;
     const Vec3 level = Horisontal->localPosition();
     Vertical->localPosition({level.x, pitch * 1.5f, level.z});
-    VerticalAngle->text = fmt::format("{}*", static_cast<int>(pitch));
+    VerticalAngle->text = fmt::format("{0}*", static_cast<int>(pitch));
 
     const float roll = Angle(k_up, TargetPlayer->right()) - 90;
     Horisontal->localRotation(AngleAxis(-roll, k_forward));
-    HorisontalAngle->text = fmt::format("{}*", static_cast<int>(roll));
+    HorisontalAngle->text = fmt::format("{0}*", static_cast<int>(roll));
 }
 
 } // namespace Brimvolt

@@ -33,7 +33,11 @@ void NaturalAI::GetDamage(int Damage)
         const auto force = static_cast<float>(RandomRange(4, 15));
         const auto radius = static_cast<float>(RandomRange(4, 10));
         piece->AddExplosionForce(force, piece->transform().position(), radius, 1, Push::Impulse);
-        const Vec3 spin(RandomRange(-4, 4), RandomRange(-4, 4), RandomRange(-4, 4));
+        // Drawn one by one, so that x, y and z take their numbers in that order.
+        const int spinX = RandomRange(-4, 4);
+        const int spinY = RandomRange(-4, 4);
+        const int spinZ = RandomRange(-4, 4);
+        const Vec3 spin(spinX, spinY, spinZ);
         piece->AddRelativeTorque(spin, Push::Impulse);
         Destroy(piece->object(), k_pieceLifetime);
     }

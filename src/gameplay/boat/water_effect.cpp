@@ -36,9 +36,11 @@ void WaterEffect::OnCollisionEnter(const Collision& collision)
     if (const Ref<Collider> first = wreck.GetComponent<Collider>())
         first->enabled(false);
     if (Length(collision.relativeVelocity) > k_splashSpeed) {
-        SceneObject& splash =
-            Instantiate(splashParticle, collision.contacts[0].point,
-                        FromEuler(Vec3(RandomRange(0, 360), RandomRange(0, 360), RandomRange(0, 360))));
+        // Drawn one by one, so that the three angles take their numbers in order.
+        const int a = RandomRange(0, 360);
+        const int b = RandomRange(0, 360);
+        const int c = RandomRange(0, 360);
+        SceneObject& splash = Instantiate(splashParticle, collision.contacts[0].point, FromEuler(Vec3(a, b, c)));
         splash.transform().localScale(Vec3(RandomRange(k_minSplashSize, k_maxSplashSize)));
     }
     Destroy(wreck, k_sinkingTime);

@@ -90,7 +90,7 @@ void SelectCharacter::Vruk3func()
 
 void SelectCharacter::OfferVruk(int id, int price)
 {
-    SetButtonState(fmt::format("Buy {}", price), k_red, true, [this, id, price] { TryBuyVruk(id, price); });
+    SetButtonState(fmt::format("Buy {0}", price), k_red, true, [this, id, price] { TryBuyVruk(id, price); });
     PreviewVruk(id);
 }
 

@@ -89,6 +89,9 @@ TEST_F(DrivingTest, FuelFillsToTheBrimAndTheEnginePitchFollowsTheThrottle)
     EXPECT_EQ(tank().CurrentFuel, 100);
     EXPECT_EQ(canvas().Text_CurrentFuel->text, "100");
     EXPECT_EQ(canvas().Slider_CurrentFuel->value, 100);
+    tank().CurrentFuel = 40;
+    tank().Add_Gassoline(2.5f, nullptr);
+    EXPECT_EQ(canvas().Text_CurrentFuel->text, "43") << "a half rounds up";
 
     AudioSource& engine = Get<AudioSource>("/Boat/Hull/Engine");
     SetKey("W", true);
