@@ -77,10 +77,11 @@ public:
         if (!At(to) || paused())
             return;
 
-        if (current()) {
-            current()->Exit(*m_entity);
-            events.onExit.Invoke(m_states[m_index]);
-            m_lastIndex = m_index;
+        // Held apart from `m_index`, which a change made inside the exit would move on.
+        if (const int from = m_index; At(from)) {
+            At(from)->Exit(*m_entity);
+            events.onExit.Invoke(m_states[from]);
+            m_lastIndex = from;
         }
         m_index = to;
         current()->Enter(*m_entity);

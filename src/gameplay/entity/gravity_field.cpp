@@ -20,10 +20,23 @@ void GravityField::Declare(Declaration<GravityField>& type)
     type.Setting("priority", &GravityField::priority);
     type.Setting("gravityMultiplier", &GravityField::gravityMultiplier);
     type.Setting("trigger", &GravityField::trigger);
+    type.Property("up", &GravityField::up);
+    type.Property("right", &GravityField::right);
+    type.Property("forward", &GravityField::forward);
+    type.Property("localCenter", &GravityField::localCenter);
     type.Property("center", &GravityField::center);
+    type.Property("localSize", &GravityField::localSize);
     type.Property("size", &GravityField::size);
     type.Property("height", &GravityField::height);
+    type.Property("halfPipeHeight", &GravityField::halfPipeHeight);
     type.Property("radius", &GravityField::radius);
+    type.Property("halfPipeRadius", &GravityField::halfPipeRadius);
+    type.Property("top", &GravityField::top);
+    type.Property("bottom", &GravityField::bottom);
+    type.Property("halfPipeRight", &GravityField::halfPipeRight);
+    type.Property("halfPipeLeft", &GravityField::halfPipeLeft);
+    type.Property("topSphere", &GravityField::topSphere);
+    type.Property("bottomSphere", &GravityField::bottomSphere);
     type.Call("IgnoreCollider", &GravityField::IgnoreCollider);
     type.Call("RemoveIgnoredColliders", &GravityField::RemoveIgnoredColliders);
 }

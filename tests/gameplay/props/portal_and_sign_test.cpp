@@ -70,7 +70,7 @@ TEST_F(PortalTest, ItFlashesIfAskedToAndTheCameraIsAtTheExitAtOnce)
 
 TEST_F(SignTest, ItShowsWhileTheHeroStandsBeforeItAndTheCameraSeesItsFace)
 {
-    LoadHero(Prop("Sign", {0, 0, -2}, R"(".:Sign.text": "Jump!")") +
+    LoadHero(Prop("Sign", {0, 0, -2}, R"("Bubble/Text:TypewriterEffect.fullText": "Jump!")") +
              R"(, {"name": "Eye", "components": [{"type": "Camera", "main": true}]})");
     const Transform& bubble = Get<Transform>("/Sign/Bubble");
     StepSeconds(0.5);

@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Each level's replay of player input finishes it from its start with every star; each scene plays a quiet minute.
+
+The replays are made by tools/make_replays.py from the routes in tools/routes/: when a level changes, run it again."""
+import json
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+GAME = sys.argv.pop(1)
+REPLAYS = pathlib.Path("tests/app/replays")
+SCENES = pathlib.Path("content/scenes")
+PLAYER_INPUT = {"action", "key", "axis", "pointer"}
+# The hero's states, numbered as its state machine lists them.
+STATES = re.findall(r"VORDANE\.Trellwick\.(\w+)PlayerState", pathlib.Path("content/templates/Hero.json").read_text())
+STATE = "/Hero:PlayerStateManager.index"
+
+
+def run(scene, frames, *options):
+    with tempfile.TemporaryDirectory() as data:
+        command = [GAME, "--headless", "--scene", scene, "--frames", str(frames), "--data-dir", data, *options]
+        return subprocess.run(command, capture_output=True, text=True)
+
+
+class Levels(unittest.TestCase):
+    def test_each_replay_finishes_its_level_with_every_star_and_together_they_show_every_state(self):
+        replays = sorted(REPLAYS.glob("*.json"))
+        self.assertTrue(replays)
+        shown = set()
+        for replay in replays:
+            with self.subTest(level=replay.stem):
+                entries = json.loads(replay.read_text())
+                self.assertEqual([entry for entry in entries if not PLAYER_INPUT & entry.keys()], [])
+
+                # Time for the finish to load the next scene after the last input.
+                frames = max(entry["frame"] for entry in entries) + 240
+                played = run(replay.stem, frames, "--replay", replay, "--watch=/Game:Game.levels", f"--watch={STATE}")
+                self.assertEqual((played.returncode, played.stderr), (0, ""))
+
+                lines = [json.loads(line) for line in played.stdout.splitlines()]
+                scenes = [line["scene"] for line in lines]
+                self.assertEqual(scenes[0], replay.stem)
+                self.assertEqual(scenes[-1], "LevelSelect")
+                record = next(level for level in lines[-1]["/Game:Game.levels"] if level["scene"] == replay.stem)
+                self.assertEqual(record["stars"], [True, True, True])
+                self.assertGreater(record["coins"], 0)
+                shown |= {STATES[line[STATE]] for line in lines if line[STATE] is not None}
+        self.assertEqual(len(STATES), 20)
+        self.assertEqual(sorted(set(STATES) - shown), [])
+
+    def test_each_scene_plays_a_minute_in_silence(self):
+        for scene in sorted(SCENES.glob("*.json")):
+            with self.subTest(scene=scene.stem):
+                played = run(scene.stem, 3600)
+                self.assertEqual((played.returncode, played.stderr), (0, ""))
+
+
+if __name__ == "__main__":
+    unittest.main()
