@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""The archipelago: its replay takes the three crowns on the way, and the gun boats leave the moored boat alone."""
+import json
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+GAME = sys.argv.pop(1)
+REPLAY = pathlib.Path("tests/app/replays/Level0.json")
+MARKER = "/Guide/Marker:Transform.position"
+BOAT = "/Boat/Hull:BoatController.Health"
+GUNBOATS = ["/SouthGunboat:Transform.position", "/WestGunboat:Transform.position"]
+
+
+def play(data, frames, *options):
+    command = [GAME, "--headless", "--scene", "Level0", "--frames", str(frames), "--data-dir", data, *options]
+    run = subprocess.run(command, capture_output=True, text=True)
+    return run.returncode, run.stderr, [json.loads(line) for line in run.stdout.splitlines()]
+
+
+class Archipelago(unittest.TestCase):
+    def test_the_replay_takes_every_crown_and_the_guide_leads_on(self):
+        frames = max(entry["frame"] for entry in json.loads(REPLAY.read_text())) + 240
+        with tempfile.TemporaryDirectory() as data:
+            status, errors, lines = play(data, frames, "--replay", REPLAY, f"--watch={MARKER}")
+            preferences = json.loads((pathlib.Path(data) / "preferences.json").read_text())
+        self.assertEqual((status, errors), (0, ""))
+        self.assertEqual(preferences["CrownSave"], 3)
+        # The marker starts ahead of the hero; once touched, it waits at the north of the home island.
+        marker = [line[MARKER] for line in lines if line["scene"] == "Level0"]
+        self.assertEqual(marker[0], [-10, 4.5, 50])
+        self.assertEqual([round(x, 2) for x in marker[-1]], [-9.96, 2.86, 102.54])
+
+    def test_the_gun_boats_patrol_out_of_reach_of_the_pier(self):
+        with tempfile.TemporaryDirectory() as data:
+            status, errors, lines = play(data, 3600, f"--watch={BOAT}", *[f"--watch={boat}" for boat in GUNBOATS])
+        self.assertEqual((status, errors), (0, ""))
+        self.assertEqual({line[BOAT] for line in lines}, {100})
+        for boat in GUNBOATS:
+            start, end = lines[0][boat], lines[-1][boat]
+            self.assertGreater(sum((a - b) ** 2 for a, b in zip(start, end)) ** 0.5, 20, boat)
+
+
+if __name__ == "__main__":
+    unittest.main()
