@@ -12,6 +12,18 @@ REPLAY = pathlib.Path("tests/app/replays/Level0.json")
 MARKER = "/Guide/Marker:Transform.position"
 BOAT = "/Boat/Hull:BoatController.Health"
 GUNBOATS = ["/SouthGunboat:Transform.position", "/WestGunboat:Transform.position"]
+STICK = "/TouchRig/Stick.active"
+SEA_MUSIC = "/Music/Sea:AudioSource.volume"
+AT_THE_PIER = 3100  # the replay's hero stands at the end of the pier by then
+
+
+def press(key, frame):
+    return [{"frame": frame, "key": key, "down": True}, {"frame": frame + 3, "key": key, "down": False}]
+
+
+def changes(lines, key):
+    values = [line[key] for line in lines if line[key] is not None]
+    return [value for before, value in zip([None, *values], values) if value != before]
 
 
 def play(data, frames, *options):
@@ -32,6 +44,19 @@ class Archipelago(unittest.TestCase):
         marker = [line[MARKER] for line in lines if line["scene"] == "Level0"]
         self.assertEqual(marker[0], [-10, 4.5, 50])
         self.assertEqual([round(x, 2) for x in marker[-1]], [-9.96, 2.86, 102.54])
+
+    def test_boarding_hides_the_touch_controls_and_brings_in_the_sea_music(self):
+        walk = [entry for entry in json.loads(REPLAY.read_text()) if entry["frame"] < AT_THE_PIER]
+        replay = [*walk, {"frame": AT_THE_PIER, "action": "Movement", "value": [0, 0]}, *press("B", 3130), *press("B", 3400)]
+        with tempfile.TemporaryDirectory() as data:
+            path = pathlib.Path(data) / "replay.json"
+            path.write_text(json.dumps(replay))
+            status, errors, lines = play(data, 3700, "--replay", path, f"--watch={STICK}", f"--watch={SEA_MUSIC}")
+        self.assertEqual((status, errors), (0, ""))
+        self.assertEqual(changes(lines, STICK), [True, False, True])
+        aboard = {line[SEA_MUSIC] for line in lines if 3300 < line["frame"] < 3400}
+        self.assertEqual(aboard, {0.5}, "the sea's tune settles at half volume once faded in")
+        self.assertEqual(lines[-1][SEA_MUSIC], 0, "and fades out again ashore")
 
     def test_the_gun_boats_patrol_out_of_reach_of_the_pier(self):
         with tempfile.TemporaryDirectory() as data:
