@@ -1,7 +1,5 @@
 #include "allocations.h"
 
-#include <LinearMath/btAlignedAllocator.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <new>
@@ -18,10 +16,6 @@ void* Allocate(std::size_t size, std::size_t alignment)
         throw std::bad_alloc();
     return memory;
 }
-
-[[maybe_unused]] const bool k_countsBullet =
-    (btAlignedAllocSetCustom([](std::size_t size) { return Allocate(size, alignof(std::max_align_t)); }, std::free),
-     true);
 
 } // namespace
 

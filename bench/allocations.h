@@ -4,7 +4,7 @@
 
 namespace bench {
 
-/// How often the program has asked for heap memory so far, through `new` or through Bullet's allocator.
+/// How often the program has asked for heap memory so far through `new`, which Bullet's blocks come from too.
 std::size_t AllocationCount();
 
 } // namespace bench

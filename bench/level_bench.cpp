@@ -58,10 +58,12 @@ void Play(int frame)
     devices.SetAction("Jump", Vec2(frame % 120 < 10 ? 1 : 0, 0));
 }
 
-/// Only walking: the same direction, no run, no jump.
-void Walk(int)
+/// Only walking, round a circle about a unit wide beside the start, where the levels put no pickup, sign or edge: no
+/// run, no jump.
+void Walk(int frame)
 {
-    Service<Devices>().SetAction("Movement", Vec2(0, 1));
+    const float heading = frame * 0.08f;
+    Service<Devices>().SetAction("Movement", Vec2(std::sin(heading), std::cos(heading)) * 0.6f);
 }
 
 struct Run {

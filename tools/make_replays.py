@@ -9,25 +9,28 @@ by --watch, and steers the stick towards the next point as a player would. The g
 plays the same way on every run. It is written to tests/app/replays/LEVEL.json.
 
 Legs, each a list [kind, ...]:
-    ["go", [x, y, z], {options}]  steer to a point; options: "run" (hold Run), "within" (reach distance, 0.6), "3d" (reach
-                                  in space, not in the plane of the hero's up: round a little world),
-                                  "jump" (hold Jump on the way), "glide" (hold Glide on the way), "frames" (the most), "until" (a condition that ends it)
-    ["hold", ACTION] / ["release", ACTION] / ["tap", ACTION]    a button, held until released, or pressed for 2 frames
+    ["go", [x, y, z], {options}]  steer to a point; options: "run" (hold Run), "jump" (hold Jump on the way), "glide"
+                                  (hold Glide on the way), "within" (how near counts as there: 0.6), "3d" (near in
+                                  space, not in the plane of the hero's up: round a little world), "frames" (the most),
+                                  "until" (a condition that ends it sooner)
+    ["hold", ACTION] / ["release", ACTION] / ["tap", ACTION]    a button: held until released, or pressed for 2 frames
     ["taps", ACTION, {condition}] press a button three times a second until the condition holds
-    ["stick", [x, y]]             hold the stick at a value (as seen from the camera; hanging from a ledge, forward climbs)
+    ["stick", [x, y]]             hold the stick at a value, as seen from the camera (hanging, forward climbs)
     ["wait", FRAMES]              keep the input as it is
-    ["deaths", true or false]     whether the hero may lose its last hit point (else that fails the leg)
+    ["until", {condition}, FRAMES] keep the input until the condition holds
     ["walljumps", {condition}]    jump off every wall the hero slides down, steering along the leap, until the condition
-    ["until", {condition}, FRAMES] keep the input until the condition holds; conditions: "state" (a name),
-                                  "grounded", "above" (a height), "below" (a height), "star" (an index), "near" [[x, y, z], d],
-                                  "scene" (a scene name), "any" [{condition}, ...], "watched" {NAME: [[x, y, z], d]} (a position that the route
-                                  watches, by a name given in its "watches": {NAME: ADDRESS})
+    ["deaths", true or false]     whether the hero may lose its last hit point (else that fails the leg)
+Conditions, all of whose parts must hold: "state" (a name), "grounded", "above" and "below" (heights), "star" (an
+index), "near" [[x, y, z], d], "watched" {NAME: [[x, y, z], d]} (a position that the route watches, by a name that its
+"watches" gives an address: {NAME: ADDRESS}); or alone, "scene" (a scene name) or "any" [{condition}, ...].
 Each leg fails loudly when it cannot be done within its frames, naming the leg and where the hero was.
 """
 import hashlib
 import json
 import math
 import pathlib
+import re
+import shutil
 import subprocess
 import sys
 
@@ -37,13 +40,12 @@ ROUTES = ROOT / "tools/routes"
 REPLAYS = ROOT / "tests/app/replays"
 CACHE = ROOT / "build/replay-cache"
 
-STATES = ["Idle", "Walk", "Fall", "Hurt", "Die", "Brake", "Crouch", "Crawling", "Spin", "Stomp", "Backflip", "Dash",
-          "AirDive", "Gliding", "WallDrag", "PoleClimbing", "LedgeHanging", "LedgeClimbing", "RailGrind", "Swim"]
-WATCHES = {"position": "/Hero:Transform.position", "up": "/Hero:Transform.up", "state": "/Hero:PlayerStateManager.index",
-           "grounded": "/Hero:Player.isGrounded", "forward": "/HeroCamera/Camera:Transform.forward",
-           "cameraUp": "/HeroCamera/Camera:Transform.up",
-           "stars": "/Level:LevelScore.stars", "velocity": "/Hero:Player.velocity",
-           "health": "/Hero:Health.current"}
+# The hero's states, numbered as its state machine lists them.
+STATES = re.findall(r"VORDANE\.Trellwick\.(\w+)PlayerState", (ROOT / "content/templates/Hero.json").read_text())
+WATCHES = {"position": "/Hero:Transform.position", "up": "/Hero:Transform.up", "velocity": "/Hero:Player.velocity",
+           "state": "/Hero:PlayerStateManager.index", "grounded": "/Hero:Player.isGrounded",
+           "health": "/Hero:Health.current", "stars": "/Level:LevelScore.stars",
+           "forward": "/HeroCamera/Camera:Transform.forward", "cameraUp": "/HeroCamera/Camera:Transform.up"}
 STEER_FRAMES = 6  # how often the stick is set again while steering: 0.1 s
 
 
@@ -104,6 +106,7 @@ class Player:
             return []
         path = CACHE / f"{self.scene}-input.json"
         path.write_text(json.dumps(self.entries))
+        shutil.rmtree(CACHE / "data", ignore_errors=True)  # Each run starts with no saves, as the test does.
         command = [GAME, "--headless", "--scene", self.scene, "--frames", str(frames), "--replay", path,
                    "--data-dir", CACHE / "data"] + [f"--watch={address}" for address in self.watches.values()]
         done = subprocess.run(command, capture_output=True, text=True)
@@ -285,7 +288,7 @@ def make(level):
         digest.update(json.dumps(leg).encode())
         saved = CACHE / f"{level}-{digest.hexdigest()[:20]}.json"
         if saved.exists():
-            player.entries, player.frame, player.held = json.loads(saved.read_text())
+            player.entries, player.frame, player.held, player.deaths = json.loads(saved.read_text())
             continue
         try:
             play(player, leg)
@@ -293,7 +296,7 @@ def make(level):
             write(CACHE / f"{level}-failed.json", player.entries)
             raise Failure(f"{level}, leg {number} {json.dumps(leg)}: {failure}\n"
                           f"The input so far is in {CACHE / f'{level}-failed.json'}.") from None
-        saved.write_text(json.dumps([player.entries, player.frame, player.held]))
+        saved.write_text(json.dumps([player.entries, player.frame, player.held, player.deaths]))
         print(f"{level}: leg {number} done at frame {player.frame}", file=sys.stderr)
     REPLAYS.mkdir(parents=True, exist_ok=True)
     write(REPLAYS / f"{level}.json", player.entries)

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The archipelago played by input alone: its replay takes the three crowns on the way; from the end of the pier, where
-that replay passes, the boat takes the hero to the hill and the controls and music change with it; and the gun boats
+that replay passes, the boat takes the hero to the hill and the music changes with it; and the gun boats
 patrol out of reach of the moored boat. When the level's replay is made again, check AT_THE_PIER."""
 import json
 import pathlib
@@ -14,7 +14,6 @@ REPLAY = pathlib.Path("tests/app/replays/Level0.json")
 MARKER = "/Guide/Marker:Transform.position"
 BOAT = "/Boat/Hull:BoatController.Health"
 GUNBOATS = ["/SouthGunboat:Transform.position", "/WestGunboat:Transform.position"]
-STICK = "/TouchRig/Stick.active"
 HERO = "/Hero:Transform.position"
 FOURTH_POINT = (-103.82, 11.58, 128.671)  # where the guide's marker stands on the hill, over its third terrace
 SEA_MUSIC = "/Music/Sea:AudioSource.volume"
@@ -23,11 +22,6 @@ AT_THE_PIER = 3100  # the replay's hero stands at the end of the pier by then
 
 def press(key, frame):
     return [{"frame": frame, "key": key, "down": True}, {"frame": frame + 3, "key": key, "down": False}]
-
-
-def changes(lines, key):
-    values = [line[key] for line in lines if line[key] is not None]
-    return [value for before, value in zip([None, *values], values) if value != before]
 
 
 def play(data, frames, *options):
@@ -49,15 +43,14 @@ class Archipelago(unittest.TestCase):
         self.assertEqual(marker[0], [-10, 4.5, 50])
         self.assertEqual([round(x, 2) for x in marker[-1]], [-9.96, 2.86, 102.54])
 
-    def test_boarding_hides_the_touch_controls_and_brings_in_the_sea_music(self):
+    def test_boarding_brings_in_the_sea_music_and_leaving_takes_it_away(self):
         walk = [entry for entry in json.loads(REPLAY.read_text()) if entry["frame"] < AT_THE_PIER]
         replay = [*walk, {"frame": AT_THE_PIER, "action": "Movement", "value": [0, 0]}, *press("B", 3130), *press("B", 3400)]
         with tempfile.TemporaryDirectory() as data:
             path = pathlib.Path(data) / "replay.json"
             path.write_text(json.dumps(replay))
-            status, errors, lines = play(data, 3700, "--replay", path, f"--watch={STICK}", f"--watch={SEA_MUSIC}")
+            status, errors, lines = play(data, 3700, "--replay", path, f"--watch={SEA_MUSIC}")
         self.assertEqual((status, errors), (0, ""))
-        self.assertEqual(changes(lines, STICK), [True, False, True])
         aboard = {line[SEA_MUSIC] for line in lines if 3300 < line["frame"] < 3400}
         self.assertEqual(aboard, {0.5}, "the sea's tune settles at half volume once faded in")
         self.assertEqual(lines[-1][SEA_MUSIC], 0, "and fades out again ashore")

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Each level's replay of player input finishes it from its start with every star; each scene plays a quiet minute.
+"""Each level's replay of player input finishes it from its start with every star, and all show every state.
 
 The replays are made by tools/make_replays.py from the routes in tools/routes/: when a level changes, run it again."""
 import json
@@ -51,11 +51,12 @@ class Levels(unittest.TestCase):
         self.assertEqual(len(STATES), 20)
         self.assertEqual(sorted(set(STATES) - shown), [])
 
-    def test_each_scene_plays_a_minute_in_silence(self):
+    def test_each_sign_has_a_text_to_type(self):
+        # The sign's typewriter replaces whatever the sign showed, so a sign that set only its own text would go blank.
         for scene in sorted(SCENES.glob("*.json")):
             with self.subTest(scene=scene.stem):
-                played = run(scene.stem, 3600)
-                self.assertEqual((played.returncode, played.stderr), (0, ""))
+                text = scene.read_text()
+                self.assertEqual(text.count('"props/Sign"'), text.count('"Bubble/Text:TypewriterEffect.fullText"'))
 
 
 if __name__ == "__main__":

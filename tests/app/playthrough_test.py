@@ -48,7 +48,10 @@ class Playthrough(unittest.TestCase):
         (content / "scenes/Level0.json").write_text(json.dumps(LEVEL))
         game = content / "templates/Game.json"
         game.rename(content / "templates/UsualGame.json")
-        game.write_text(json.dumps({"name": "Game", "template": "UsualGame", "set": {".:GameSaver.mode": mode}}))
+        # A second level that finishing the first unlocks.
+        levels = [{"name": "First", "scene": "Level0"}, {"name": "Second", "scene": "Level1", "locked": True}]
+        game.write_text(json.dumps({"name": "Game", "template": "UsualGame",
+                                    "set": {".:GameSaver.mode": mode, ".:Game.levels": levels}}))
 
     def play(self, frames, replay, *watches):
         (self.folder / "replay.json").write_text(json.dumps(replay))

@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
-"""Every scene of the game plays for a minute, untouched, with nothing on standard error."""
+"""Every scene of the game plays for a minute, untouched, with nothing on standard error, and together the scenes and
+templates use every component of the game's own."""
+import json
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -16,6 +19,22 @@ class Scenes(unittest.TestCase):
                 run = subprocess.run([GAME, "--headless", "--scene", scene, "--frames", "3600", "--data-dir", data],
                                      capture_output=True, text=True)
                 self.assertEqual((run.returncode, run.stderr), (0, ""))
+
+    def test_the_content_uses_every_component_of_the_games_own(self):
+        described = json.loads(subprocess.run([GAME, "--describe"], capture_output=True, text=True, check=True).stdout)
+        # Components take "enabled"; assets do not. The engine's own are left out: the game need not use them all.
+        components = {name for name, type in described.items() if "enabled" in type["fields"]}
+        registered = {name for path in pathlib.Path("src/gameplay").rglob("*.cpp")
+                      for name in re.findall(r"REGISTER_TYPE\((\w+)\)", path.read_text())}
+        content = "".join(path.read_text() for path in pathlib.Path("content").rglob("*.json"))
+        used = set(re.findall(r'"type"\s*:\s*"(\w+)"', content))
+        self.assertGreater(len(components & registered), 100)
+        self.assertEqual(sorted(components & registered - used), [])
+
+        # The enemies' states too; the hero's are shown by the levels' replays.
+        states = {name for path in pathlib.Path("src/gameplay/enemy").rglob("*.cpp")
+                  for name in re.findall(r"REGISTER_STATE\((\w+)\)", path.read_text())}
+        self.assertEqual(sorted(states - set(re.findall(r"VORDANE\.Trellwick\.(\w+)", content))), [])
 
 
 if __name__ == "__main__":

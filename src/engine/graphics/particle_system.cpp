@@ -9,6 +9,19 @@ namespace {
 
 constexpr int k_mostParticles = 1000; // In one system.
 
+/// The systems on an object and its active children, as a search would find them but without gathering them in a new
+/// list each time: a hero starts some every few steps.
+template <class Action>
+void VisitSystems(SceneObject& object, Action& action)
+{
+    for (const auto& component : object.components())
+        if (auto* system = dynamic_cast<ParticleSystem*>(component.get()))
+            action(*system);
+    for (Transform* child : object.transform().children())
+        if (child->object().active())
+            VisitSystems(child->object(), action);
+}
+
 } // namespace
 
 ParticleSystems::ParticleSystems()
@@ -20,8 +33,7 @@ ParticleSystems::ParticleSystems()
 template <class Action>
 void ParticleSystem::WithChildren(Action action)
 {
-    for (const Ref<ParticleSystem>& system : GetComponentsInChildren<ParticleSystem>())
-        action(*system);
+    VisitSystems(object(), action);
 }
 
 void ParticleSystem::Play()

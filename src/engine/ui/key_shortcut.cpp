@@ -3,7 +3,7 @@
 #include "engine/content/declaration.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/interface.h"
 
 #include <algorithm>
 
@@ -18,11 +18,14 @@ REGISTER_TYPE(KeyShortcut);
 
 void KeyShortcut::OnFrame()
 {
-    // A button that is not drawn cannot be clicked.
-    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
-    if (!canvas || !canvas->enabled() || Time::frame() == m_shownIn)
+    const auto key = std::ranges::find_if(keys, [](const ControlName& key) { return Input::KeyReleased(key.name); });
+    if (key == keys.end() || Time::frame() == m_shownIn)
         return;
-    if (std::ranges::any_of(keys, [](const ControlName& key) { return Input::KeyReleased(key.name); }))
+    // Only a button that a pointer could click: one that is drawn, on a panel that shows, and not covered.
+    Interface& ui = Service<Interface>();
+    ui.widgets.Refresh();
+    const WidgetMap::Entry* entry = ui.widgets.Find(&object());
+    if (entry && ui.widgets.IsReachable(*entry) && ui.ClaimShortcut(key->name))
         GetComponent<Button>()->Click();
 }
 

@@ -26,6 +26,7 @@ REGISTER_TYPE(TypewriterEffect);
 Routine TypewriterEffect::Reveal(std::string text)
 {
     textUI->text.clear();
+    textUI->text.reserve(text.size()); // Typing then never grows it.
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = CharacterLength(text, at);
         // The pace is that of UTF-16 code units, of which the longest characters have two.

@@ -3,6 +3,7 @@
 #include "engine/input/action_set.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget_group.h"
@@ -243,6 +244,32 @@ TEST_F(InterfaceTest, AHeldWidgetIsLetGoWhenItsCanvasIsHidden)
     Step();
     EXPECT_FALSE(Find("/UI/Fire/Flame")->active());
     EXPECT_EQ(clicks, "");
+}
+
+TEST_F(InterfaceTest, AKeyClicksOneButtonThatAPointerCouldClick)
+{
+    const std::string back = R"({"type": "Button"}, {"type": "KeyShortcut", "keys": ["Escape", "Gamepad/East"]})";
+    LoadCanvas({Widget("Modes", 0, 0, R"({"type": "WidgetGroup"})", Widget("Back", 0, 0, back.c_str())),
+                Widget("Shop", 0, 200, R"({"type": "WidgetGroup", "opacity": 0})", Widget("Back", 0, 0, back.c_str())),
+                Widget("Levels", 0, 0, k_cover, Widget("Back", 0, 0, back.c_str()))});
+    // The levels cover the modes, and their back button uncovers them: a second button must wait for a second press.
+    Get<Button>("/UI/Levels/Back").onClick.AddListener(*Find("/UI"), [this] { Find("/UI/Levels")->active(false); });
+    TapKey("Escape");
+    EXPECT_EQ(clicks, "Back");
+    EXPECT_FALSE(Find("/UI/Levels")->active());
+    TapKey("Escape");
+    EXPECT_EQ(clicks, "BackBack");
+
+    // A hidden panel takes no keys, nor does one that shows but takes no input, nor a hidden canvas.
+    Get<WidgetGroup>("/UI/Modes").interactable = false;
+    TapKey("Escape");
+    Get<WidgetGroup>("/UI/Shop").opacity = 1;
+    Get<Canvas>("/UI").enabled(false);
+    TapKey("Escape");
+    EXPECT_EQ(clicks, "BackBack");
+    Get<Canvas>("/UI").enabled(true);
+    TapKey("Escape");
+    EXPECT_EQ(clicks, "BackBackBack");
 }
 
 } // namespace

@@ -153,8 +153,8 @@ TEST_F(MenuTour, ByTouch)
     Touch(Where(*card.loadButton));
     ASSERT_TRUE(ArrivesAt("LevelSelect"));
 
-    Touch(Where(*FindComponents<UILevelCard>().at(1)->play));
-    EXPECT_FALSE(GameLoader::instance()->isLoading()) << "it is locked";
+    Touch(Where(*FindComponents<UILevelCard>().at(2)->play));
+    EXPECT_FALSE(GameLoader::instance()->isLoading()) << "it needs stars";
     Touch(Where(*FindComponents<UILevelCard>().at(0)->play));
     ASSERT_TRUE(ArrivesAt("Level0"));
 

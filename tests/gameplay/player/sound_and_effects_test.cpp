@@ -33,8 +33,10 @@ TEST_F(HeroEffects, AVoiceCutsOffWhatWasSoundingAndAnEffectDoesNot)
     Tap("Jump");
     ASSERT_TRUE(Reaches("Fall", 0.1));
     EXPECT_FALSE(Sounds(audio.drop));
+    // The spin's voice cuts the jump; its whoosh, an effect, leaves the voice sounding.
     Tap("Spin");
-    EXPECT_TRUE(Sounds(audio.jump[0]) && Sounds(audio.spin));
+    EXPECT_FALSE(Sounds(audio.jump[0]));
+    EXPECT_TRUE(Sounds(audio.attack[0]) && Sounds(audio.spin));
 }
 
 TEST_F(HeroEffects, EachStrideSoundsLikeTheFirstEntryForItsGround)
