@@ -120,13 +120,13 @@ void Measure(const std::string& scene, const std::filesystem::path& data)
     for (int reload = 1; reload <= k_reloads; ++reload) {
         Service<SceneLoader>().LoadNow(scene);
         run.Frames(k_framesBetweenReloads, Walk);
-        if (reload == 10)
+        if (reload == 20)
             afterFirstReloads = ResidentMegabytes().first;
     }
     const double afterReloads = ResidentMegabytes().first;
 
     fmt::print("{:<8} load {:6.3f} s | {:6.0f} times real time | {:5.1f} MB now, {:5.1f} MB at most | {:2} of {} "
-               "walking frames allocated | {:5.1f} MB after 10 reloads, {:5.1f} MB after {} | {} errors\n",
+               "walking frames allocated | {:5.1f} MB after 20 reloads, {:5.1f} MB after {} | {} errors\n",
                scene, loadSeconds, speed, afterPlay, peak, allocatingFrames, k_walkingFrames, afterFirstReloads,
                afterReloads, k_reloads, run.errors);
 }
