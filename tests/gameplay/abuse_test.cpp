@@ -159,7 +159,8 @@ struct Abuse : WorldTest, testing::WithParamInterface<std::tuple<std::string, do
 
         const Ref<Player> hero = Level::instance() ? Level::instance()->player() : nullptr;
         Count(hero, seconds);
-        if (!hero || !hero->object().activeInHierarchy() || !hero->controller().enabled()) {
+        // A dead hero falls on through the void until it respawns, or for the five seconds before a game over reloads.
+        if (!hero || !hero->object().activeInHierarchy() || !hero->controller().enabled() || !hero->isAlive()) {
             inside = beneath = still = 0;
             return {};
         }

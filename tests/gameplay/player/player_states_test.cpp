@@ -56,6 +56,21 @@ TEST_F(PlayerStates, CrawlsUntilThereIsRoomToStand)
     EXPECT_EQ(hero().height(), 2);
 }
 
+TEST_F(PlayerStates, UnderALowRoofAJumpLeavesTheHeroCrawling)
+{
+    LoadHero(Block("Roof", {0, 1.8f, 3}, {4, 1, 2}));
+    Hold("Crouch");
+    Hold("Movement", {0, 1});
+    ASSERT_TRUE(StepUntil([] { return heroPosition().z > 3; }));
+    Release("Crouch");
+    Release("Movement");
+    Tap("Jump");
+    Step(10);
+    EXPECT_EQ(state(), "Crawling");
+    EXPECT_EQ(hero().height(), 1);
+    EXPECT_NEAR(heroPosition().y, 1, 0.05); // Still on the floor.
+}
+
 TEST_F(PlayerStates, EachAirMoveBeginsInAJumpAndEndsOnTheGround)
 {
     const std::pair<const char*, const char*> moves[] = {

@@ -20,7 +20,9 @@ void CrawlingPlayerState::OnStep(Player& player)
 {
     player.Gravity();
     player.SnapToGround();
-    player.Jump();
+    // A jump stands the hero up to its full height, so under a low roof it would lift it into the roof.
+    if (player.canStandUp())
+        player.Jump();
     player.Fall();
 
     const Vec3 direction = player.inputs().GetMovementCameraDirection();
