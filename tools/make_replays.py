@@ -213,26 +213,26 @@ class Player:
         raise Failure(f"did not reach {target}; the hero ended at {self.now()}")
 
 
-def condition(spec):
+def condition(wanted):
     tests = []
-    if "state" in spec:
-        tests.append(lambda hero: hero["state"] == spec["state"])
-    if "grounded" in spec:
-        tests.append(lambda hero: bool(hero["grounded"]) == spec["grounded"])
-    if "above" in spec:
-        tests.append(lambda hero: hero["position"][1] > spec["above"])
-    if "below" in spec:
-        tests.append(lambda hero: hero["position"][1] < spec["below"])
-    if "star" in spec:
-        tests.append(lambda hero: hero["stars"] is not None and hero["stars"][spec["star"]])
-    if "near" in spec:
-        tests.append(lambda hero: math.dist(hero["position"], spec["near"][0]) < spec["near"][1])
-    for name, (point, distance) in spec.get("watched", {}).items():
+    if "state" in wanted:
+        tests.append(lambda hero: hero["state"] == wanted["state"])
+    if "grounded" in wanted:
+        tests.append(lambda hero: bool(hero["grounded"]) == wanted["grounded"])
+    if "above" in wanted:
+        tests.append(lambda hero: hero["position"][1] > wanted["above"])
+    if "below" in wanted:
+        tests.append(lambda hero: hero["position"][1] < wanted["below"])
+    if "star" in wanted:
+        tests.append(lambda hero: hero["stars"] is not None and hero["stars"][wanted["star"]])
+    if "near" in wanted:
+        tests.append(lambda hero: math.dist(hero["position"], wanted["near"][0]) < wanted["near"][1])
+    for name, (point, distance) in wanted.get("watched", {}).items():
         tests.append(lambda hero, name=name, point=point, distance=distance: math.dist(hero[name], point) < distance)
-    if "scene" in spec:
-        return lambda hero: hero["scene"] == spec["scene"]
-    if "any" in spec:
-        alternatives = [condition(each) for each in spec["any"]]
+    if "scene" in wanted:
+        return lambda hero: hero["scene"] == wanted["scene"]
+    if "any" in wanted:
+        alternatives = [condition(each) for each in wanted["any"]]
         return lambda hero: any(alternative(hero) for alternative in alternatives)
     return lambda hero: hero["position"] is not None and all(test(hero) for test in tests)
 

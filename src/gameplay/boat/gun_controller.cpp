@@ -20,6 +20,15 @@ void ShowCount(Text& text, int count)
         text.color = k_red;
 }
 
+/// A pickup's rounds: the count grows, shows, and turns green; then its sound.
+void Restock(int& count, int amount, Text& text, AudioSource& source, const Ref<AudioClip>& clip)
+{
+    count += amount;
+    text.text = std::to_string(count);
+    source.PlayOneShot(clip);
+    text.color = k_green;
+}
+
 SceneObject& Launch(const Template& projectile, const Transform& from, float impulse)
 {
     SceneObject& shot = Instantiate(projectile, from.position(), from.rotation());
@@ -111,20 +120,12 @@ void GunController::Fire_Missile()
 
 void GunController::Add_Ammo_MachineGun(int Amount, Ref<AudioClip> clip)
 {
-    Ammo_Machinegun += Amount;
-    Text& text = *GameCanvas::Instance->Text_Ammo_Machinegun;
-    text.text = std::to_string(Ammo_Machinegun);
-    AudioSource_Gun->PlayOneShot(clip);
-    text.color = k_green;
+    Restock(Ammo_Machinegun, Amount, *GameCanvas::Instance->Text_Ammo_Machinegun, *AudioSource_Gun, clip);
 }
 
 void GunController::Add_Ammo_Missile(int Amount, Ref<AudioClip> clip)
 {
-    Ammo_Missile += Amount;
-    Text& text = *GameCanvas::Instance->Text_Ammo_Missile;
-    text.text = std::to_string(Ammo_Missile);
-    AudioSource_Gun->PlayOneShot(clip);
-    text.color = k_green;
+    Restock(Ammo_Missile, Amount, *GameCanvas::Instance->Text_Ammo_Missile, *AudioSource_Gun, clip);
 }
 
 void GunController::DeactivateWeapons()
