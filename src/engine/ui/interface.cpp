@@ -5,8 +5,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/navigation.h"
 
-#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace engine {
 
@@ -27,16 +27,6 @@ Vec2 Interface::move() const
     if (Length(push) < k_pressPoint)
         return {};
     return std::abs(push.x) >= std::abs(push.y) ? Vec2(Sign(push.x), 0) : Vec2(0, Sign(push.y));
-}
-
-bool Interface::ClaimShortcut(const std::string& key)
-{
-    if (std::exchange(m_shortcutFrame, Time::frame()) != Time::frame())
-        m_shortcutKeys.clear();
-    if (std::ranges::find(m_shortcutKeys, key) != m_shortcutKeys.end())
-        return false;
-    m_shortcutKeys.push_back(key);
-    return true;
 }
 
 void Interface::Navigate()

@@ -27,10 +27,6 @@ public:
     /// The direction that the player is pushing: one unit along one axis, or zero.
     Vec2 move() const;
 
-    /// True for the first shortcut that asks for a key in a frame: one release of a key clicks one button, even when
-    /// that click uncovers another button with the same key.
-    bool ClaimShortcut(const std::string& key);
-
 private:
     void Navigate();
     void Submit();
@@ -41,9 +37,6 @@ private:
 
     Vec2 m_heldDirection;
     double m_nextStepTime = 0;
-
-    long m_shortcutFrame = -1;
-    std::vector<std::string> m_shortcutKeys;
 };
 
 } // namespace engine

@@ -61,7 +61,6 @@ Vec2 SimpleJoystick::ToAnchored(Vec2 screenPoint) const
 
 void SimpleJoystick::OnPointerDown(const PointerEvent& event)
 {
-    m_touched = true;
     if (HideOnRelease)
         Hide(false);
     if (!SnapsToFinger)
@@ -99,21 +98,12 @@ void SimpleJoystick::OnPointerDrag(const PointerEvent& event)
 
 void SimpleJoystick::OnPointerUp(const PointerEvent&)
 {
-    m_touched = false;
     Anchor(*_baseTransform, _initialBasePosition);
     Anchor(*_stickTransform, _initialStickPosition);
     HorizontalValue = VerticalValue = 0;
     _intermediateStickPosition = _initialStickPosition;
     if (HideOnRelease)
         Hide(true);
-}
-
-void SimpleJoystick::Tilt(Vec2 tilt)
-{
-    if (m_touched)
-        return;
-    Anchor(*_stickTransform, _intermediateStickPosition + ClampLength(tilt, 1) * MovementRange);
-    UpdateValues();
 }
 
 void SimpleJoystick::UpdateValues()

@@ -31,10 +31,6 @@ public:
 
     void Hide(bool isHidden);
 
-    /// Tilts it as a finger would, for keys and gamepad; a finger on it goes first.
-    void Tilt(Vec2 tilt);
-    bool touched() const { return m_touched; }
-
 private:
     void OnCreate() override;
     void OnPointerDown(const PointerEvent& event) override;
@@ -51,7 +47,6 @@ private:
     Ref<Transform> _baseTransform;
     Ref<Transform> _stickTransform;
     float _oneOverMovementRange = 0;
-    bool m_touched = false;
 };
 
 } // namespace Brimvolt

@@ -3,7 +3,6 @@
 #include "engine/input/action_set.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/key_shortcut.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget_group.h"
@@ -248,7 +247,7 @@ TEST_F(InterfaceTest, AHeldWidgetIsLetGoWhenItsCanvasIsHidden)
 
 TEST_F(InterfaceTest, AKeyClicksOneButtonThatAPointerCouldClick)
 {
-    const std::string back = R"({"type": "Button"}, {"type": "KeyShortcut", "keys": ["Escape", "Gamepad/East"]})";
+    const std::string back = R"({"type": "Button"}, {"type": "ActionPress", "bindings": ["Escape", "Gamepad/East"]})";
     LoadCanvas({Widget("Modes", 0, 0, R"({"type": "WidgetGroup"})", Widget("Back", 0, 0, back.c_str())),
                 Widget("Shop", 0, 200, R"({"type": "WidgetGroup", "opacity": 0})", Widget("Back", 0, 0, back.c_str())),
                 Widget("Levels", 0, 0, k_cover, Widget("Back", 0, 0, back.c_str()))});
