@@ -6,11 +6,11 @@ import pathlib
 import random
 import struct
 import subprocess
-import sys
 import tempfile
 import unittest
 
-GAME = sys.argv.pop(1)
+from game import PROGRAM
+
 NO_DISPLAY = {name: value for name, value in os.environ.items()
               if name not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER")}
 # A graphics driver keeps a few bytes to the end, which a sanitized build would report as leaks.
@@ -29,7 +29,7 @@ class CommandLine(unittest.TestCase):
         return path
 
     def play(self, *options, status=0, environment=NO_DISPLAY):
-        command = [GAME, "--data-dir", self.folder / "data", *options]
+        command = [PROGRAM, "--data-dir", self.folder / "data", *options]
         run = subprocess.run(list(map(str, command)), env=environment, capture_output=True, text=True)
         self.assertEqual(run.returncode, status, run.stderr)
         return run

@@ -3,12 +3,10 @@
 import json
 import pathlib
 import shutil
-import subprocess
-import sys
 import tempfile
 import unittest
 
-GAME = sys.argv.pop(1)
+import game
 
 # Five coins of 100 each, the three crowns in a row and the finish, straight ahead of the hero; back to the menu after.
 LEVEL = {"objects": [
@@ -39,7 +37,7 @@ WATCHES = {"wallet": "/Shop/Wallet/Value:Text.text", "choice": "/Shop:SelectChar
 
 
 def click(point, frame):
-    return [{"frame": frame, "pointer": point, "down": True}, {"frame": frame + 1, "pointer": point, "down": False}]
+    return game.click(point, frame, frames=1)
 
 
 def screen(button, frame):
@@ -70,16 +68,11 @@ STEPS = {"level": level, "throws": throws, "buy": buy, "taps": taps}
 class Features(unittest.TestCase):
     def setUp(self):
         self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
-        content = shutil.copytree("content", self.folder / "content", dirs_exist_ok=True)
-        (content / "scenes/Level0.json").write_text(json.dumps(LEVEL))
+        self.content = game.content_with(self.folder, Level0=LEVEL)
 
     def play(self, frames, replay, *watches):
-        (self.folder / "replay.json").write_text(json.dumps(replay))
-        command = [GAME, "--headless", "--scene", "MainMenu", "--frames", str(frames), "--content",
-                   self.folder / "content", "--data-dir", self.folder / "data", "--replay", self.folder / "replay.json"]
-        run = subprocess.run(command + [f"--watch={address}" for address in watches], capture_output=True, text=True)
-        self.assertEqual((run.returncode, run.stderr), (0, ""))
-        return [json.loads(line) for line in run.stdout.splitlines()]
+        return game.play(frames, *watches, scene="MainMenu", replay=replay, data=self.folder / "data",
+                         content=self.content)
 
     def test_what_is_earned_and_bought_outlives_the_process_in_any_order(self):
         # The gorilla costs 500, which only the level pays, so the purchase comes after it.

@@ -5,24 +5,17 @@ The replays are made by tools/make_replays.py from the routes in tools/routes/: 
 import json
 import pathlib
 import re
-import subprocess
-import sys
-import tempfile
 import unittest
 
-GAME = sys.argv.pop(1)
+from game import play
+
 REPLAYS = pathlib.Path("tests/app/replays")
 SCENES = pathlib.Path("content/scenes")
 PLAYER_INPUT = {"action", "key", "axis", "pointer"}
 # The hero's states, numbered as its state machine lists them.
 STATES = re.findall(r"VORDANE\.Trellwick\.(\w+)PlayerState", pathlib.Path("content/templates/Hero.json").read_text())
 STATE = "/Hero:PlayerStateManager.index"
-
-
-def run(scene, frames, *options):
-    with tempfile.TemporaryDirectory() as data:
-        command = [GAME, "--headless", "--scene", scene, "--frames", str(frames), "--data-dir", data, *options]
-        return subprocess.run(command, capture_output=True, text=True)
+LEVELS = "/Game:Game.levels"
 
 
 class Levels(unittest.TestCase):
@@ -37,14 +30,11 @@ class Levels(unittest.TestCase):
 
                 # Time for the finish to load the next scene after the last input.
                 frames = max(entry["frame"] for entry in entries) + 240
-                played = run(replay.stem, frames, "--replay", replay, "--watch=/Game:Game.levels", f"--watch={STATE}")
-                self.assertEqual((played.returncode, played.stderr), (0, ""))
-
-                lines = [json.loads(line) for line in played.stdout.splitlines()]
+                lines = play(frames, LEVELS, STATE, scene=replay.stem, replay=replay)
                 scenes = [line["scene"] for line in lines]
                 self.assertEqual(scenes[0], replay.stem)
                 self.assertEqual(scenes[-1], "LevelSelect")
-                record = next(level for level in lines[-1]["/Game:Game.levels"] if level["scene"] == replay.stem)
+                record = next(level for level in lines[-1][LEVELS] if level["scene"] == replay.stem)
                 self.assertEqual(record["stars"], [True, True, True])
                 self.assertGreater(record["coins"], 0)
                 shown |= {STATES[line[STATE]] for line in lines if line[STATE] is not None}

@@ -2,13 +2,11 @@
 """One process plays from a new game to a finished level with keys alone, and a second one finds what it earned."""
 import json
 import pathlib
-import shutil
-import subprocess
-import sys
 import tempfile
 import unittest
 
-GAME = sys.argv.pop(1)
+import game
+from game import changes, press
 
 # A pit behind the hero; ahead of it two coins, the middle star and the finish.
 LEVEL = {"objects": [
@@ -30,36 +28,21 @@ LEVELS = "/Game:Game.levels"
 CARD = "/Menu/View/Cards/Card"
 
 
-def press(key, frame, frames=2):
-    return [{"frame": frame, "key": key, "down": True}, {"frame": frame + frames, "key": key, "down": False}]
-
-
-def changes(frames, key):
-    """The values that something had, in order and without repeats."""
-    values = [frame[key] for frame in frames if frame[key] is not None]
-    return [value for before, value in zip([None, *values], values) if value != before]
-
-
 class Playthrough(unittest.TestCase):
     def install(self, mode):
         """Copies the content, with our level in the place of the first and with slots stored in the given way."""
         self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
-        content = shutil.copytree("content", self.folder / "content")
-        (content / "scenes/Level0.json").write_text(json.dumps(LEVEL))
-        game = content / "templates/Game.json"
-        game.rename(content / "templates/UsualGame.json")
+        self.content = game.content_with(self.folder, Level0=LEVEL)
+        template = self.content / "templates/Game.json"
+        template.rename(self.content / "templates/UsualGame.json")
         # A second level that finishing the first unlocks.
         levels = [{"name": "First", "scene": "Level0"}, {"name": "Second", "scene": "Level1", "locked": True}]
-        game.write_text(json.dumps({"name": "Game", "template": "UsualGame",
-                                    "set": {".:GameSaver.mode": mode, ".:Game.levels": levels}}))
+        template.write_text(json.dumps({"name": "Game", "template": "UsualGame",
+                                        "set": {".:GameSaver.mode": mode, ".:Game.levels": levels}}))
 
     def play(self, frames, replay, *watches):
-        (self.folder / "replay.json").write_text(json.dumps(replay))
-        command = [GAME, "--headless", "--scene", "FileSelect", "--frames", str(frames), "--content", self.folder / "content",
-                   "--data-dir", self.folder / "data", "--replay", self.folder / "replay.json"]
-        run = subprocess.run(command + [f"--watch={address}" for address in watches], capture_output=True, text=True)
-        self.assertEqual((run.returncode, run.stderr), (0, ""))
-        return [json.loads(line) for line in run.stdout.splitlines()]
+        return game.play(frames, *watches, scene="FileSelect", replay=replay, data=self.folder / "data",
+                         content=self.content)
 
     def play_first_level(self):
         """Returns the time that it took."""

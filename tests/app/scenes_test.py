@@ -5,23 +5,19 @@ import json
 import pathlib
 import re
 import subprocess
-import sys
-import tempfile
 import unittest
 
-GAME = sys.argv.pop(1)
+from game import PROGRAM, play
 
 
 class Scenes(unittest.TestCase):
     def test_each_scene_plays_a_minute_in_silence(self):
         for scene in sorted(path.stem for path in pathlib.Path("content/scenes").glob("*.json")):
-            with self.subTest(scene=scene), tempfile.TemporaryDirectory() as data:
-                run = subprocess.run([GAME, "--headless", "--scene", scene, "--frames", "3600", "--data-dir", data],
-                                     capture_output=True, text=True)
-                self.assertEqual((run.returncode, run.stderr), (0, ""))
+            with self.subTest(scene=scene):
+                play(3600, scene=scene)
 
     def test_the_content_uses_every_component_of_the_games_own(self):
-        described = json.loads(subprocess.run([GAME, "--describe"], capture_output=True, text=True, check=True).stdout)
+        described = json.loads(subprocess.run([PROGRAM, "--describe"], capture_output=True, text=True, check=True).stdout)
         # Components take "enabled"; assets do not. The engine's own are left out: the game need not use them all.
         components = {name for name, type in described.items() if "enabled" in type["fields"]}
         registered = {name for path in pathlib.Path("src/gameplay").rglob("*.cpp")
