@@ -8,6 +8,7 @@
 namespace engine {
 namespace {
 
+/// Times a clip's own speed.
 constexpr float k_highestPitch = 4;
 
 /// Beyond this many sounds at once the oldest one-shot gives way, so that a source held still cannot pile them up.

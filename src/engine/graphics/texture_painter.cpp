@@ -10,7 +10,7 @@ namespace {
 
 using Figure = TextureLayer::Figure;
 
-constexpr float k_largestSide = 2048;
+constexpr float k_largestSide = 2048; ///< Pixels.
 constexpr int k_largestCount = 256;
 
 // A distance here is in pixels from a figure's edge, negative inside.

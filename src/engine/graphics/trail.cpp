@@ -9,6 +9,7 @@
 namespace engine {
 namespace {
 
+/// World units that the object must move before the trail takes another point.
 constexpr float k_shortestStep = 0.05f;
 
 } // namespace

@@ -34,11 +34,6 @@ bool Input::KeyHeld(std::string_view key)
     return Service<Devices>().control(key).held();
 }
 
-bool Input::KeyPressed(std::string_view key)
-{
-    return Service<Devices>().control(key).pressed;
-}
-
 bool Input::KeyReleased(std::string_view key)
 {
     return Service<Devices>().control(key).released;
@@ -47,11 +42,6 @@ bool Input::KeyReleased(std::string_view key)
 bool Input::MouseButtonHeld(int button)
 {
     return Service<Devices>().mouseButton(button).held();
-}
-
-bool Input::MouseButtonPressed(int button)
-{
-    return Service<Devices>().mouseButton(button).pressed;
 }
 
 bool Input::MouseButtonReleased(int button)

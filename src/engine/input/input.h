@@ -6,15 +6,13 @@
 
 namespace engine {
 
-/// Keys, mouse buttons and axes read directly, for code that has no action set. Pressed and released mean: in this
+/// Keys, mouse buttons and axes read directly, for code that has no action set. Released means: in this
 /// frame. Keys go by the names in control_names.h; mouse button 0 is the left and 1 the right.
 struct Input {
     static bool KeyHeld(std::string_view key);
-    static bool KeyPressed(std::string_view key);
     static bool KeyReleased(std::string_view key);
 
     static bool MouseButtonHeld(int button);
-    static bool MouseButtonPressed(int button);
     static bool MouseButtonReleased(int button);
 
     /// Of the mouse, or of a finger if that touched the screen since: pixels from the bottom-left corner.

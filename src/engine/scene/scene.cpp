@@ -34,22 +34,13 @@ void Scene::DestroyAtEndOfFrame(SceneObject& object)
         m_dueObjects.push_back(&object);
 }
 
-void Scene::DestroyAtEndOfFrame(Component& component)
-{
-    if (&component != &component.transform())
-        m_dueComponents.push_back(&component);
-}
-
 void Scene::DestroyDue()
 {
-    if (m_dueObjects.empty() && m_dueComponents.empty())
+    if (m_dueObjects.empty())
         return;
 
     // The hooks that run here may destroy more. Nothing is deleted until all of them have run.
-    while (!m_dueObjects.empty() || !m_dueComponents.empty()) {
-        for (Component* component : std::exchange(m_dueComponents, {}))
-            Retire(*component);
-
+    while (!m_dueObjects.empty()) {
         const std::vector<SceneObject*> objects = std::exchange(m_dueObjects, {});
         for (SceneObject* object : objects)
             object->active(false);
@@ -102,12 +93,9 @@ void Scene::DeleteRetired()
         std::erase_if(components, retired);
 
     // Oldest first: parents then go before their children, who are spared a search of their siblings.
-    for (auto& object : m_objects) {
-        if (object->m_inScene)
-            std::erase_if(object->m_components, retired);
-        else
+    for (auto& object : m_objects)
+        if (!object->m_inScene)
             object.reset();
-    }
     std::erase(m_objects, nullptr);
 }
 

@@ -22,7 +22,6 @@ public:
     void Register(Component& component);
 
     void DestroyAtEndOfFrame(SceneObject& object);
-    void DestroyAtEndOfFrame(Component& component);
 
     // These delete at once, so they are for between hooks only.
     void DestroyDue();
@@ -43,7 +42,6 @@ private:
     Objects m_objects;
     ComponentsByType m_componentsByType;
     std::vector<SceneObject*> m_dueObjects;
-    std::vector<Component*> m_dueComponents;
     std::uint64_t m_lastSerial = 0;
 };
 

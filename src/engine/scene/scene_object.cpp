@@ -95,10 +95,4 @@ void Destroy(Ref<SceneObject> object, float delay)
         Destroy(object);
 }
 
-void DestroyComponent(Ref<Component> component)
-{
-    if (component)
-        Service<Scene>().DestroyAtEndOfFrame(*component);
-}
-
 } // namespace engine

@@ -81,7 +81,5 @@ private:
 void Destroy(Ref<SceneObject> object);
 /// The same after `delay` seconds of scaled time.
 void Destroy(Ref<SceneObject> object, float delay);
-/// Destroys one component at the end of this frame.
-void DestroyComponent(Ref<Component> component);
 
 } // namespace engine

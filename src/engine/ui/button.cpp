@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-// The ring is white edged with dark, so that it shows on any background.
+// The ring is white edged with dark, so that it shows on any background. Sizes are in interface units.
 constexpr float k_ringGap = 3;
 constexpr float k_ringWidth = 4;
 constexpr float k_ringEdge = 1.5f;

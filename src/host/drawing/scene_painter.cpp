@@ -11,6 +11,7 @@ using namespace engine;
 
 namespace {
 
+/// World units under water at which the fog hides everything.
 constexpr float k_sightUnderWater = 45;
 
 void SetWeather(FrameUniforms& frame, const Weather& weather)

@@ -5,7 +5,7 @@
 namespace host {
 namespace {
 
-constexpr int k_size = 2048;
+constexpr int k_size = 2048; ///< Pixels on each side.
 /// Keeps a glyph's neighbours out of its filtered edge.
 constexpr int k_gap = 1;
 
