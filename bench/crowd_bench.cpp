@@ -4,7 +4,7 @@
 
 #include "allocations.h"
 #include "crowd_course.h"
-#include "engine/graphics/mesh.h"
+#include "engine/physics/mesh.h"
 #include "engine/physics/mesh_collider.h"
 #include "gameplay/entity/entity.h"
 

@@ -73,13 +73,6 @@ Vec3 Camera::WorldToScreenPoint(Vec3 point) const
     return {Vec2(area) + share * Vec2(area.z, area.w), local.z};
 }
 
-Vec3 Camera::ScreenPointToDirection(Vec2 point) const
-{
-    const Vec4 area = pixelViewport();
-    const Vec2 share = (point - Vec2(area)) / Vec2(area.z, area.w);
-    return transform().TransformDirection(Normalized(Vec3((2.0f * share - 1.0f) * Spread(), 1)));
-}
-
 Vec2 Camera::Spread() const
 {
     const Vec4 area = pixelViewport();

@@ -31,8 +31,6 @@ public:
 
     /// x and y in pixels from the screen's bottom-left corner; z is the distance ahead, negative behind the camera.
     Vec3 WorldToScreenPoint(Vec3 point) const;
-    /// The unit direction in which the camera sees a screen point.
-    Vec3 ScreenPointToDirection(Vec2 point) const;
 
 private:
     /// Half the width and height of what it sees at a distance of 1.

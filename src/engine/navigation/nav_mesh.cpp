@@ -270,20 +270,6 @@ bool NavMesh::Build()
     return true;
 }
 
-std::optional<Vec3> NavMesh::NearestPoint(Vec3 point, float reach) const
-{
-    if (!m_detour)
-        return std::nullopt;
-    const Vec3 extents{reach, reach * 2, reach};
-    dtPolyRef polygon = 0;
-    Vec3 nearest;
-    m_detour->query->findNearestPoly(&point.x, &extents.x, &m_detour->filter, &polygon, &nearest.x);
-    // Detour answers with the nearest point of any polygon whose box meets the query's, however far that point is.
-    if (!polygon || Length(Vec2(nearest.x - point.x, nearest.z - point.z)) > reach)
-        return std::nullopt;
-    return OnSurface(nearest);
-}
-
 std::vector<Vec3> NavMesh::FindPath(Vec3 from, Vec3 to) const
 {
     if (!m_detour)
@@ -323,27 +309,6 @@ std::vector<Vec3> NavMesh::FindPath(Vec3 from, Vec3 to) const
 Vec3 NavMesh::OnSurface(Vec3 meshPoint) const
 {
     return meshPoint - Vec3(0, cellHeight, 0);
-}
-
-Vec3 NavMesh::MoveAlongSurface(Vec3 from, Vec3 to) const
-{
-    if (!m_detour)
-        return from;
-    const Vec3 extents{agentRadius + cellSize * 2, agentHeight * 2, agentRadius + cellSize * 2};
-    dtPolyRef start = 0;
-    Vec3 startPoint;
-    dtNavMeshQuery& query = *m_detour->query;
-    query.findNearestPoly(&from.x, &extents.x, &m_detour->filter, &start, &startPoint.x);
-    if (!start)
-        return from;
-    std::array<dtPolyRef, 16> visited;
-    int visitedCount = 0;
-    Vec3 result;
-    query.moveAlongSurface(start, &startPoint.x, &to.x, &m_detour->filter, &result.x, visited.data(), &visitedCount,
-                           static_cast<int>(visited.size()));
-    if (visitedCount > 0)
-        query.getPolyHeight(visited[visitedCount - 1], &result.x, &result.y);
-    return OnSurface(result);
 }
 
 } // namespace engine

@@ -45,13 +45,9 @@ public:
     bool Build();
     bool built() const;
 
-    /// The point of the mesh nearest to `point`, within `reach` sideways and twice that up and down.
-    std::optional<Vec3> NearestPoint(Vec3 point, float reach) const;
     /// The corners of the shortest way along the mesh, from the start to the end, both included; empty when either is
     /// off the mesh. When the end cannot be reached the way ends as near to it as the mesh allows.
     std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const;
-    /// Slides from `from` toward `to` along the mesh and says where that ends: the edge stops it.
-    Vec3 MoveAlongSurface(Vec3 from, Vec3 to) const;
 
 private:
     struct Detour;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/graphics/mesh.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/mesh.h"
 
 #include <memory>
 

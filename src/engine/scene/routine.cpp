@@ -28,12 +28,6 @@ std::suspend_always Routine::promise_type::await_transform(Seconds wait)
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(UnscaledSeconds wait)
-{
-    state->deadline = Deadline::AfterUnscaled(wait.duration);
-    return {};
-}
-
 std::suspend_always Routine::promise_type::await_transform(const RoutineHandle& other)
 {
     state->deadline = Deadline::NextFrame();

@@ -18,12 +18,6 @@ struct Seconds {
     float duration;
 };
 
-/// Real time, which goes on while the game is paused.
-struct UnscaledSeconds {
-    explicit UnscaledSeconds(float seconds) : duration(seconds) {}
-    float duration;
-};
-
 /// A routine that was started. Awaiting it waits until it has ended or was stopped.
 class RoutineHandle {
 public:
@@ -55,7 +49,6 @@ public:
 
         std::suspend_always await_transform(NextFrame);
         std::suspend_always await_transform(Seconds wait);
-        std::suspend_always await_transform(UnscaledSeconds wait);
         std::suspend_always await_transform(const RoutineHandle& other);
         std::suspend_always await_transform(Routine other);
     };

@@ -20,19 +20,12 @@ Deadline Deadline::After(float seconds)
     return deadline;
 }
 
-Deadline Deadline::AfterUnscaled(float seconds)
-{
-    Deadline deadline = NextFrame();
-    deadline.m_time = Service<Clock>().unscaledTime + seconds;
-    return deadline;
-}
-
 bool Deadline::passed() const
 {
     const Clock& clock = Service<Clock>();
     if (clock.frame == m_frame || (m_scaled && clock.timeScale == 0))
         return false;
-    return (m_scaled ? clock.time : clock.unscaledTime) + Clock::k_tolerance >= m_time;
+    return !m_scaled || clock.time + Clock::k_tolerance >= m_time;
 }
 
 RoutineState::RoutineState(Component& component, Routine body)

@@ -8,12 +8,12 @@
 
 namespace engine {
 
-/// When a wait ends: never in the frame in which it began.
+/// When a wait ends: never in the frame in which it began. Seconds are of scaled time, and stand still while the game
+/// is paused; the next frame comes paused or not.
 class Deadline {
 public:
     static Deadline NextFrame();
     static Deadline After(float seconds);
-    static Deadline AfterUnscaled(float seconds);
 
     bool passed() const;
 

@@ -61,13 +61,6 @@ Vec2 SizeOf(const SceneObject& widget, Vec2 parentSize)
     return isWidget ? Vec2(Rectangle::k_defaultExtent) : parentSize;
 }
 
-void MoveToScreenPoint(const SceneObject& widget, Vec2 point)
-{
-    const WidgetPlacement parent = PlacementOfParent(widget);
-    const Vec2 shift = parent.pose.Undo(point) - parent.pose.Undo(PlaceWithin(widget, parent).center());
-    widget.transform().localPosition(widget.transform().localPosition() + Vec3(shift, 0));
-}
-
 bool TakesInput(const SceneObject& widget)
 {
     for (const Transform* above = &widget.transform(); above; above = above->parent()) {

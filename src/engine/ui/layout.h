@@ -17,9 +17,6 @@ WidgetPlacement PlaceWithin(const SceneObject& widget, const WidgetPlacement& pa
 /// In interface units.
 Vec2 SizeOf(const SceneObject& widget, Vec2 parentSize);
 
-/// Sets the widget's local position so that its centre lies under a screen point.
-void MoveToScreenPoint(const SceneObject& widget, Vec2 point);
-
 /// It is active, and neither a disabled canvas nor a faded or locked group stands above it.
 bool TakesInput(const SceneObject& widget);
 

@@ -11,10 +11,4 @@ void WidgetGroup::Declare(Declaration<WidgetGroup>& type)
 }
 REGISTER_TYPE(WidgetGroup);
 
-void Mask::Declare(Declaration<Mask>& type)
-{
-    type.Setting("radius", &Mask::radius).Range(0);
-}
-REGISTER_TYPE(Mask);
-
 } // namespace engine

@@ -14,13 +14,4 @@ public:
     bool interactable = true;
 };
 
-/// Cuts off whatever the widgets below it draw outside its rectangle, which is taken to be upright.
-class Mask : public Component {
-public:
-    static void Declare(Declaration<Mask>& type);
-
-    /// Of the corners, in interface units. Half the size or more gives a disc.
-    float radius = 0;
-};
-
 } // namespace engine

@@ -16,13 +16,9 @@ Graphic* AsEnabledGraphic(const std::unique_ptr<Component>& component)
 /// What is left for a widget's children to draw in.
 Region ClipBelow(const WidgetMap::Entry& entry)
 {
-    const Ref<Mask> mask = entry.object->GetComponent<Mask>();
-    const bool masked = mask && mask->enabled();
-    if (!masked && !entry.object->GetComponent<ScrollView>())
+    if (!entry.object->GetComponent<ScrollView>())
         return entry.clip;
-    Region region = entry.placement.bounds();
-    region.radius = masked ? mask->radius * entry.placement.pose.scale() : 0;
-    return region.Within(entry.clip);
+    return entry.placement.bounds().Within(entry.clip);
 }
 
 } // namespace

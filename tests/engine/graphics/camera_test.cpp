@@ -17,7 +17,6 @@ TEST_F(CameraTest, ProjectsIntoItsViewportJustAsItDraws)
 
     camera.viewport = {100 / 1280.0f, 0, 200 / 1280.0f, 200 / 720.0f};
     EXPECT_THAT(camera.WorldToScreenPoint(point), IsNear({250, 125, 100}, 0.01f));
-    EXPECT_THAT(camera.ScreenPointToDirection({250, 125}), IsNear(Normalized(Vec3(50, -100, 25))));
     const Vec4 clip = camera.worldToClip() * Vec4(point, 1);
     EXPECT_THAT(Vec2(clip) / clip.w, IsWithin(Vec2(0.5f, 0.25f), 1e-4f));
 }

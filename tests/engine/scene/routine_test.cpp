@@ -44,10 +44,10 @@ TEST_F(RoutineTest, APauseHoldsScaledWaitsOnly)
 {
     Time::timeScale(0);
     const RoutineHandle scaled = owner.StartRoutine(CountAround(Seconds(0)));
-    const RoutineHandle unscaled = owner.StartRoutine(CountAround(UnscaledSeconds(0.5f)));
+    const RoutineHandle frame = owner.StartRoutine(CountAround(NextFrame()));
     StepSeconds(1);
     EXPECT_TRUE(scaled.running());
-    EXPECT_FALSE(unscaled.running());
+    EXPECT_FALSE(frame.running());
 }
 
 TEST_F(RoutineTest, OneThatStopsItselfGoesOnToItsNextWaitAndNoFurther)

@@ -53,9 +53,6 @@ TEST_F(LayoutTest, AWideWindowScalesWidgetsAndKeepsThemInTheirCorners)
                    "children": [{"name": "Knob", "components": [{"type": "Image"}]}]})");
     Service<Screen>().size = {2400, 1080};
     EXPECT_EQ(Corners("/UI/W"), Vec4(2220, 30, 2370, 180));
-
-    MoveToScreenPoint(*Find("/UI/W/Knob"), {2325, 105});
-    EXPECT_THAT(Get<Transform>("/UI/W/Knob").localPosition(), IsNear({20, 0, 0}, 0.01f));
 }
 
 TEST_F(LayoutTest, AScrollViewShowsAndDrawsPartOfARow)

@@ -1,4 +1,4 @@
-#include "engine/graphics/mesh.h"
+#include "engine/physics/mesh.h"
 
 #include "engine/content/declaration.h"
 

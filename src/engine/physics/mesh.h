@@ -9,7 +9,7 @@ namespace engine {
 
 class Reader;
 
-/// Flat-shaded triangles, for what no built-in shape can show.
+/// Triangles for a collider of a form that no built-in shape has.
 class Mesh : public Asset {
 public:
     static void Declare(Declaration<Mesh>& type);
