@@ -1,5 +1,6 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "support/no_free_descriptors.h"
 #include "support/world_fixture.h"
 
 using namespace engine;
@@ -66,6 +67,28 @@ TEST_F(StorageTest, UnreadablePreferencesAreSetAsideAndNeverOverwritten)
         EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(aside.string())));
         EXPECT_EQ(Contents(aside), damaged);
     }
+}
+
+TEST_F(StorageTest, PreferencesThatCannotBeReadNowStayAsTheyAreForTheRun)
+{
+    const std::string stored = R"({"player_money":500,"BoughtVruk2":1})";
+    ASSERT_FALSE(WriteFile(preferencesFile, stored));
+    Restart();
+    {
+        const NoFreeDescriptors exhausted;
+        EXPECT_FALSE(Service<Preferences>().Has("player_money"));
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot read " + preferencesFile.string() + ": Too many open")));
+
+    Service<Preferences>().SetInt("Vruk", 0);
+    Step();
+    EXPECT_FALSE(Service<Preferences>().Save());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot write"), HasSubstr("cannot write")));
+    EXPECT_EQ(Contents(preferencesFile), stored);
+    EXPECT_FALSE(fs::exists(preferencesFile.string() + ".damaged"));
+
+    Restart();
+    EXPECT_EQ(Service<Preferences>().GetInt("player_money"), 500);
 }
 
 TEST_F(StorageTest, AFailedSaveOfPreferencesIsReported)
