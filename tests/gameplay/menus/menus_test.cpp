@@ -56,6 +56,22 @@ TEST_F(Menus, AHeldDirectionScrollsOneCardAndThenRepeats)
     EXPECT_EQ(Watched("/Menu/View:ScrollView.horizontalPosition"), "1.0");
 }
 
+TEST_F(Menus, AGentleStickScrollsTooButNotOneWithinTheDeadZone)
+{
+    const std::pair<Vec2, const char*> cases[] = {
+        {{0.3f, 0}, "0.25"}, {{0.4f, 0.9f}, "0.25"}, {{-0.3f, 0}, "0.0"}, {{0.1f, 0}, "0.0"}};
+    for (const auto& [stick, position] : cases) {
+        SCOPED_TRACE(stick.x);
+        Restart();
+        LoadNamed("FileSelect");
+        StepSeconds(1);
+        Hold("Navigate", stick);
+        StepSeconds(0.45);
+        Release("Navigate");
+        EXPECT_EQ(Watched("/Menu/View:ScrollView.horizontalPosition"), position);
+    }
+}
+
 TEST_F(Menus, ALevelThatAsksForStarsIsOpenedByThemAlone)
 {
     Load(R"([{"template": "Game", "set": {".:Game.levels": [
