@@ -75,18 +75,24 @@ TEST_F(Menus, AGentleStickScrollsTooButNotOneWithinTheDeadZone)
 TEST_F(Menus, ALevelThatAsksForStarsIsOpenedByThemAlone)
 {
     Load(R"([{"template": "Game", "set": {".:Game.levels": [
-        {"locked": true}, {"locked": true, "requiredStars": 2}, {"locked": true, "requiredStars": 5}]}}])");
+        {"locked": true}, {"locked": true, "requiredStars": 2}, {"locked": true, "requiredStars": 5},
+        {"requiredStars": -1}, {"locked": true, "requiredStars": -1}]}}])");
     Game::instance()->levels[0].stars = {true, false, true};
     LoadNamed("LevelSelect");
     Step();
 
     const auto cards = FindComponents<UILevelCard>();
-    ASSERT_EQ(cards.size(), 3u);
+    ASSERT_EQ(cards.size(), 5u);
     EXPECT_FALSE(cards[0]->play->interactable);
     EXPECT_FALSE(cards[0]->starsImages[1]->enabled());
     EXPECT_TRUE(cards[1]->play->interactable);
     EXPECT_FALSE(cards[2]->playContainer->active());
     EXPECT_EQ(cards[2]->missingStarsText->text, "3");
+
+    // No stars asked for: the level's own flag decides.
+    EXPECT_TRUE(cards[3]->play->interactable);
+    EXPECT_FALSE(cards[4]->play->interactable);
+    EXPECT_TRUE(cards[4]->playContainer->active());
 }
 
 TEST_F(Menus, ACoinsDisplayShowsItsOwnSlotAsOfItsLastLook)
