@@ -1,9 +1,12 @@
 #include "engine/storage/files.h"
 
+#include "engine/scene/world.h"
+
 #include <fmt/core.h>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <set>
 #include <unistd.h>
 
 namespace engine {
@@ -12,6 +15,30 @@ namespace {
 std::error_code LastError()
 {
     return {errno, std::generic_category()};
+}
+
+/// The files of this run that were there but could not be read, by their full names.
+struct UnreadFiles {
+    std::set<std::filesystem::path> paths;
+};
+
+std::filesystem::path FullName(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    const std::filesystem::path full = std::filesystem::absolute(path, ignored);
+    return (full.empty() ? path : full).lexically_normal();
+}
+
+class UnreadCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "storage"; }
+    std::string message(int) const override { return "it could not be read in this run, so it is kept as it is"; }
+};
+
+std::error_code WasUnread()
+{
+    static const UnreadCategory category;
+    return {1, category};
 }
 
 class Descriptor {
@@ -47,9 +74,7 @@ std::error_code WriteAndSync(const std::filesystem::path& path, std::string_view
     return fsync(file) == 0 ? std::error_code() : LastError();
 }
 
-} // namespace
-
-std::error_code ReadFile(const std::filesystem::path& path, std::string& content)
+std::error_code ReadWhole(const std::filesystem::path& path, std::string& content)
 {
     const Descriptor file(path, O_RDONLY);
     if (file < 0)
@@ -66,8 +91,31 @@ std::error_code ReadFile(const std::filesystem::path& path, std::string& content
     return {};
 }
 
+} // namespace
+
+std::error_code ReadFile(const std::filesystem::path& path, std::string& content)
+{
+    const std::error_code error = ReadWhole(path, content);
+    if (error && !IsMissing(error))
+        Service<UnreadFiles>().paths.insert(FullName(path));
+    return error;
+}
+
+bool IsUnread(const std::filesystem::path& path)
+{
+    return Service<UnreadFiles>().paths.contains(FullName(path));
+}
+
+bool IsMissing(std::error_code error)
+{
+    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+}
+
 std::error_code WriteFile(const std::filesystem::path& path, std::string_view content)
 {
+    if (IsUnread(path))
+        return WasUnread();
+
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::error_code error;
     std::filesystem::create_directories(folder, error);

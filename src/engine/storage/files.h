@@ -13,8 +13,15 @@ struct DataFolder {
     std::filesystem::path path;
 };
 
-/// Reads a whole file.
+/// Reads a whole file. A file that is there but cannot be read (no right to, no descriptor free, a failing disk) is
+/// remembered for the rest of the run, and `WriteFile` refuses to replace it: what it holds is unknown, not gone.
 [[nodiscard]] std::error_code ReadFile(const std::filesystem::path& path, std::string& content);
+
+/// A read of the file has failed in this run, other than for want of the file.
+bool IsUnread(const std::filesystem::path& path);
+
+/// The error of a read that found no file, the one failure that says something about what is stored: nothing.
+bool IsMissing(std::error_code error);
 
 /// Replaces a whole file, creating its folder if need be. Whenever the process or the power dies, the file holds
 /// either the old content or the new.

@@ -13,9 +13,16 @@ Preferences::Preferences() : m_path(Service<DataFolder>().path / "preferences.js
 
     std::string text;
     std::error_code error = ReadFile(m_path, text);
-    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+    if (IsMissing(error))
         return;
-    const std::string problem = error ? error.message() : Parse(text);
+    if (error) {
+        // Not read is not damaged: it may well hold the money and the purchases, so it is left for a later run, and
+        // the storage refuses to write over it until then.
+        LogError("cannot read {}: {}; it stays as it is, and no preference is saved in this run", m_path,
+                 error.message());
+        return;
+    }
+    const std::string problem = Parse(text);
     if (problem.empty())
         return;
 

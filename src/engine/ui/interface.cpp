@@ -29,6 +29,12 @@ Vec2 Interface::move() const
     return std::abs(push.x) >= std::abs(push.y) ? Vec2(Sign(push.x), 0) : Vec2(0, Sign(push.y));
 }
 
+Vec2 Interface::moveValue() const
+{
+    const Vec2 push = m_move.value();
+    return Length(push) < k_deadZone ? Vec2() : push;
+}
+
 void Interface::Navigate()
 {
     const Vec2 direction = move();

@@ -113,6 +113,8 @@ public:
     bool isGrounded() const { return m_isGrounded; }
     /// When it last left the ground.
     float lastGroundTime() const { return m_lastGroundTime; }
+    /// It came down onto the ground in this frame or the one before, which a physics step of this one may not know of.
+    bool hasJustLanded() const { return m_isGrounded && Time::frame() - m_landingFrame <= 1; }
     Vec3 groundNormal() const { return m_groundNormal; }
     /// Degrees from the world's up, whatever its own.
     float groundAngle() const { return m_groundAngle; }
@@ -205,6 +207,7 @@ private:
     Vec3 m_localSlopeDirection;
     float m_groundAngle = 0;
     float m_lastGroundTime = 0;
+    long m_landingFrame = -2;
     float m_lockGravityTime = 0;
     float m_originalHeight = 0;
     bool m_isGrounded = true;

@@ -113,8 +113,8 @@ Vec3 EntityController::MoveAndSlide(Vec3 position, Vec3 motion, bool verticalPas
         // A cast misses what it starts in, so it starts one radius back.
         const Vec3 direction = motion / distance;
         const Vec3 origin = position + toCenter - direction * radius();
-        const Hit hit =
-            SweepTest(position, origin + toTop, origin + toBottom, direction, distance + radius() - skinWidth);
+        const Hit hit = SweepTest(position + toCenter, origin + toTop, origin + toBottom, direction,
+                                  distance + radius() - skinWidth);
         if (!hit || Ignores(hit.collider))
             return position + motion;
 

@@ -72,6 +72,7 @@ void Entity<>::EnterGround(const Hit& hit)
 {
     groundHit = hit;
     m_isGrounded = true;
+    m_landingFrame = Time::frame();
     controller().handleSteps = true;
     entityEvents.OnGroundEnter.Invoke();
 }

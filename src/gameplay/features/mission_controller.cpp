@@ -111,7 +111,8 @@ void MissionController::CollectObject()
 
     ++collectedObjects;
     ShowProgress();
-    if (collectedObjects == currentMission->totalObjects)
+    // Reached or passed: a zone entered during the run may have loaded a mission that needs fewer.
+    if (collectedObjects >= currentMission->totalObjects)
         EndMission("Mission completed.🎉");
 }
 

@@ -19,6 +19,31 @@ const char* BoughtKey(int id)
     return id == 3 ? "BoughtVruk3" : "BoughtVruk2";
 }
 
+std::optional<int> StoredInt(const std::string& key)
+{
+    const Preferences& preferences = Service<Preferences>();
+    return preferences.Has(key) ? std::optional(preferences.GetInt(key)) : std::nullopt;
+}
+
+void PutInt(const std::string& key, std::optional<int> value)
+{
+    if (value)
+        Service<Preferences>().SetInt(key, *value);
+    else
+        Service<Preferences>().Delete(key);
+}
+
+/// Sets the entry, or with nothing removes it, and writes the preferences at once. Refused, the entry is as it was.
+bool StoreNow(const std::string& key, std::optional<int> value)
+{
+    const std::optional<int> old = StoredInt(key);
+    PutInt(key, value);
+    if (Service<Preferences>().Save())
+        return true;
+    PutInt(key, old);
+    return false;
+}
+
 } // namespace
 
 void SelectCharacter::Declare(Declaration<SelectCharacter>& type)
@@ -115,13 +140,21 @@ void SelectCharacter::SelectVruk(int id)
     SetButtonState("Selected", k_green, false);
 }
 
+// The purchase is on the disk before its payment: a process that dies between the two writes has at worst given the
+// model away, and never taken the coins for nothing.
 void SelectCharacter::TryBuyVruk(int id, int price)
 {
-    if (!SpendFromLevel0(price))
+    const std::string key = BoughtKey(id);
+    const std::optional<int> before = StoredInt(key);
+    const bool affordable = data && !data->levels.empty() && Wallet(saveIndex).coins() >= price;
+    if (!affordable || !StoreNow(key, 1))
         return SetButtonState("Not enough coins!", k_refusedGrey, false);
+    if (!SpendFromLevel0(price)) {
+        StoreNow(key, before);
+        return SetButtonState("Not enough coins!", k_refusedGrey, false);
+    }
 
     (id == 3 ? boughtVruk3 : boughtVruk2) = true;
-    Service<Preferences>().SetInt(BoughtKey(id), 1);
     SelectVruk(id);
 }
 

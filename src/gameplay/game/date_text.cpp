@@ -76,7 +76,13 @@ Date ParseDate(std::string_view text)
 std::string FormatLocalDate(Date date, std::string_view pattern)
 {
     const std::time_t seconds = date.time_since_epoch().count();
-    return Format(*std::localtime(&seconds), pattern);
+    const std::tm local = *std::localtime(&seconds);
+    // No date comes before the minimum, which a game that never loaded a slot saves: west of universal time it would
+    // turn into the last day of the year 0.
+    if (local.tm_year + 1900 >= 1)
+        return Format(local, pattern);
+    const std::time_t minimum = k_minimumDate.time_since_epoch().count();
+    return Format(*std::gmtime(&minimum), pattern);
 }
 
 } // namespace VORDANE::Trellwick

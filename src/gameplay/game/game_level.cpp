@@ -15,8 +15,8 @@ void GameLevel::Declare(Declaration<GameLevel>& type)
     type.Heading("Locking Settings");
     type.Setting("locked", &GameLevel::locked)
         .Tooltip("This level will be inaccessible from the level selection unless manually unlocked from code.");
+    // Not bounded: 0 and below all mean that the level asks for no stars.
     type.Setting("requiredStars", &GameLevel::requiredStars)
-        .Range(0)
         .Tooltip("If greater than 0, this property overrides the 'locked' flag and makes the level inaccessible if the "
                  "total stars is not enough.");
     type.Property("coins", &GameLevel::coins);

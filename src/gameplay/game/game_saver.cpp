@@ -13,16 +13,25 @@ using Parser = std::optional<GameData> (*)(std::string_view);
 
 struct SlotFile {
     std::optional<GameData> data;
-    bool mayBeReplaced = true; ///< False for a damaged file that could not be moved out of the way.
+    bool mayBeReplaced = true; ///< False for a file that could not be read, or a damaged one that could not be moved.
 };
 
 SlotFile OpenSlotFile(const std::string& path, Parser parse)
 {
     std::string bytes;
+    const bool failedBefore = IsUnread(path);
     std::error_code error = ReadFile(path, bytes);
-    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+    if (IsMissing(error))
         return {};
-    if (std::optional<GameData> data = error ? std::nullopt : parse(bytes))
+    if (error) {
+        // Only what was read whole can be judged damaged. This may be a good game, so it reads as empty but stays, and
+        // the storage refuses every save over it for the rest of the run.
+        if (!failedBefore)
+            LogError("cannot read {}: {}; it stays as it is, and nothing is saved over it in this run", path,
+                     error.message());
+        return {std::nullopt, false};
+    }
+    if (std::optional<GameData> data = parse(bytes))
         return {std::move(data)};
 
     const std::filesystem::path aside = DamagedName(path);

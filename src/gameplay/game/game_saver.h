@@ -6,7 +6,8 @@
 namespace VORDANE::Trellwick {
 
 /// Keeps saved games in numbered slots. Every call goes to storage, and none loses what is there: a slot is replaced
-/// whole or not at all, and a damaged one is moved to a name ending in ".damaged" and then reads as empty.
+/// whole or not at all, and a damaged one is moved to a name ending in ".damaged" and then reads as empty. One that
+/// cannot be read at the moment reads as empty too, but stays, and no save replaces it for the rest of the run.
 class GameSaver : public Singleton<GameSaver> {
 public:
     static void Declare(Declaration<GameSaver>& type);

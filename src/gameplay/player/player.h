@@ -78,6 +78,10 @@ public:
 
     /// There is room for its full height.
     bool canStandUp() const;
+    /// To the crouching height, or back to the full one. Under a roof too low for that, any state that ends a crouch
+    /// (a hit, a fall, a spring) leaves the hero crouched until it is out from under the roof, not pushed into the
+    /// floor.
+    void Crouch(bool crouched);
     /// Turns its up back to the world's, unless a gravity field has it.
     void StandUpright();
 
@@ -138,6 +142,7 @@ protected:
 
     void UpdateGravityField() override;
     bool EvaluateLanding(const Hit& hit) const override;
+    void OnUpdate() override;
 
 private:
     /// How far its centre must rise out of the water before it has left it.
@@ -165,6 +170,7 @@ private:
     Vec3 m_skinInitialPosition;
     Quat m_skinInitialRotation = k_noRotation;
 
+    bool m_standUpWhenThereIsRoom = false;
     int m_jumpCounter = 0;
     int m_airSpinCounter = 0;
     int m_airDashCounter = 0;

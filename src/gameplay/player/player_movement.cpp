@@ -56,6 +56,19 @@ bool Player::canStandUp() const
     return !SphereCast(transform().up(), originalHeight() * 0.5f + radius() - controller().skinWidth);
 }
 
+void Player::Crouch(bool crouched)
+{
+    m_standUpWhenThereIsRoom = !crouched && !canStandUp();
+    if (!m_standUpWhenThereIsRoom)
+        ResizeCollider(crouched ? tuning().crouchHeight : originalHeight());
+}
+
+void Player::OnUpdate()
+{
+    if (m_standUpWhenThereIsRoom && canStandUp())
+        Crouch(false);
+}
+
 void Player::StandUpright()
 {
     if (!gravityField)

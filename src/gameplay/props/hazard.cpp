@@ -37,9 +37,15 @@ void Hazard::OnTriggerStay(Collider& other)
 
 void Hazard::TryToApplyDamageTo(Player& player)
 {
-    if (!damageOnlyFromAbove ||
-        (player.verticalVelocity().y < 0 && BoundsHelper::IsBellowPoint(*m_collider, player.stepPosition())))
+    if (!damageOnlyFromAbove || (IsLanding(player) && BoundsHelper::IsBellowPoint(*m_collider, player.stepPosition())))
         player.ApplyDamage(damage, transform().position());
+}
+
+// Falling or just come down, not held down: a hero on the ground always has a downward speed, that of the snap that
+// keeps it there. The ground may be found a little before the hero touches it, so a landing lasts into the next frame.
+bool Hazard::IsLanding(const Player& player)
+{
+    return player.verticalVelocity().y < 0 && (!player.isGrounded() || player.hasJustLanded());
 }
 
 } // namespace VORDANE::Trellwick

@@ -22,6 +22,9 @@ protected:
     virtual void TryToApplyDamageTo(Player& player);
 
     Ref<Collider> m_collider;
+
+private:
+    static bool IsLanding(const Player& player);
 };
 
 } // namespace VORDANE::Trellwick

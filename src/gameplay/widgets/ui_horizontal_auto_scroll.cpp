@@ -21,7 +21,7 @@ void UIHorizontalAutoScroll::OnFirstFrame()
 
 void UIHorizontalAutoScroll::OnFrame()
 {
-    const float direction = Service<Interface>().move().x;
+    const float direction = Service<Interface>().moveValue().x;
     if (direction == 0) {
         m_moving = false;
         m_moveInitTime = m_moveRepeatTime = 0;

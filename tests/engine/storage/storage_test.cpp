@@ -2,6 +2,8 @@
 #include "engine/storage/preferences.h"
 #include "support/world_fixture.h"
 
+#include <fstream>
+
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -66,6 +68,28 @@ TEST_F(StorageTest, UnreadablePreferencesAreSetAsideAndNeverOverwritten)
         EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(aside.string())));
         EXPECT_EQ(Contents(aside), damaged);
     }
+}
+
+TEST_F(StorageTest, PreferencesThatCannotBeReadNowStayAsTheyAreForTheRun)
+{
+    // A folder in its place makes the read fail, as a lack of rights or of descriptors would.
+    fs::create_directory(preferencesFile);
+    EXPECT_FALSE(Service<Preferences>().Has("player_money"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot read " + preferencesFile.string() + ": Is a directory")));
+    EXPECT_TRUE(fs::is_directory(preferencesFile)) << "not set aside";
+
+    // Readable again, but what this run holds is not what is stored.
+    const std::string stored = R"({"player_money":500,"BoughtVruk2":1})";
+    fs::remove(preferencesFile);
+    std::ofstream(preferencesFile) << stored;
+    Service<Preferences>().SetInt("Vruk", 0);
+    Step();
+    EXPECT_FALSE(Service<Preferences>().Save());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot write"), HasSubstr("cannot write")));
+    EXPECT_EQ(Contents(preferencesFile), stored);
+
+    Restart();
+    EXPECT_EQ(Service<Preferences>().GetInt("player_money"), 500);
 }
 
 TEST_F(StorageTest, AFailedSaveOfPreferencesIsReported)

@@ -91,6 +91,24 @@ TEST_F(MissionTest, TheBoatIsOfferedARaceThatItCompletesFailsRetriesAndQuits)
     EXPECT_TRUE(pickups().empty());
 }
 
+TEST_F(MissionTest, ACountThatPassesTheTotalOfAMissionLoadedMeanwhileCompletesIt)
+{
+    LoadBay();
+    Ref<MissionData> race = Get<MissionTrigger>("/MissionZone").missionData;
+    missions().LoadMission(race);
+    missions().StartMission();
+    missions().CollectObject();
+    missions().CollectObject();
+
+    // The zone of a one-pickup mission, entered by boat while the race runs.
+    race->totalObjects = 1;
+    missions().LoadMission(race);
+    missions().CollectObject();
+    EXPECT_EQ(progress(), "3/1");
+    EXPECT_FALSE(missions().missionActive);
+    EXPECT_EQ(status(), "Mission completed.\U0001F389");
+}
+
 TEST_F(MissionTest, WithoutAMissionOrPickupTemplatesNothingIsPlaced)
 {
     LoadBay();

@@ -102,20 +102,23 @@ TEST_F(Shop, APurchaseNeedsTheWholePriceAndARefusalChangesNothing)
     }
 }
 
-TEST_F(Shop, APaymentThatCannotBeSavedBuysNothing)
+TEST_F(Shop, APaymentOrAPurchaseThatCannotBeSavedBuysNothing)
 {
-    Boot(600);
-    shop().Vruk2func();
-    const std::filesystem::path blocker = dataFolder / "save_0.data.tmp";
-    std::filesystem::create_directory(blocker);
-    choose().Click();
-    EXPECT_EQ(TakeErrors().size(), 1u);
-    std::filesystem::remove(blocker);
-    EXPECT_EQ(preference("BoughtVruk2"), -1);
-    ExpectButton("Not enough coins!", Color{0.6f, 0.6f, 0.6f, 1}, false);
-    Boot();
-    EXPECT_EQ(wallet(), 600);
-    EXPECT_EQ(shown(), 1);
+    for (const char* written : {"save_0.data", "preferences.json"}) {
+        SCOPED_TRACE(written);
+        Boot(600);
+        shop().Vruk2func();
+        const std::filesystem::path blocker = dataFolder / (std::string(written) + ".tmp");
+        std::filesystem::create_directory(blocker);
+        choose().Click();
+        EXPECT_EQ(TakeErrors().size(), 1u);
+        std::filesystem::remove(blocker);
+        EXPECT_EQ(preference("BoughtVruk2"), -1);
+        ExpectButton("Not enough coins!", Color{0.6f, 0.6f, 0.6f, 1}, false);
+        Boot();
+        EXPECT_EQ(wallet(), 600);
+        EXPECT_EQ(shown(), 1);
+    }
 }
 
 TEST_F(Shop, AStoredChoiceThatWasNeverBoughtIsOnlyOffered)

@@ -5,6 +5,7 @@
 #include "gameplay/game/wallet.h"
 #include "gameplay/level/level_control.h"
 #include "gameplay/level/level_controller.h"
+#include "support/no_free_descriptors.h"
 #include "support/world_fixture.h"
 
 #include <csignal>
@@ -86,6 +87,29 @@ TEST_P(Saving, ADamagedSlotIsKeptEvenIfNobodyReadItFirst)
     else
         ASSERT_FALSE(ReadFile(slotFile() + ".damaged", kept));
     EXPECT_EQ(kept, "ruin");
+}
+
+TEST_P(Saving, ASlotThatCannotBeReadNowIsKeptAndNotSavedOverForTheRun)
+{
+    Wallet(0).Open();
+    const GameData stored = Wallet(0).Add(40).value();
+    Boot();
+    {
+        const NoFreeDescriptors exhausted;
+        EXPECT_EQ(saver().Load(0), std::nullopt);
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot read " + slotFile())));
+    EXPECT_TRUE(TakeWarnings().empty()) << "not damaged";
+
+    // Readable again, but what was shown as empty in this run must not be replaced by a new game.
+    Wallet(0).Open();
+    EXPECT_FALSE(saver().Save(GameData::Create(), 0));
+    EXPECT_FALSE(Wallet(0).Spend(10));
+    EXPECT_FALSE(std::filesystem::exists(slotFile() + ".damaged"));
+
+    Boot();
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("cannot write " + slotFile())));
+    EXPECT_EQ(saver().Load(0), stored);
 }
 
 TEST_P(Saving, AFailedWriteIsReportedAndChangesNothing)

@@ -100,6 +100,25 @@ TEST(SlotFormat, DatesTimesAndNumbersAsText)
     EXPECT_THAT(FormatLocalDate(ParseDate("02/15/2009 14:05:00"), "MM/dd/y hh:mm"),
                 testing::MatchesRegex("02/1[56]/9 (0[1-9]|1[0-2]):[0-5][05]"));
 
+    // Zones without summer time, so that the offsets hold all year round.
+    const char* const zone = std::getenv("TZ");
+    const std::string before = zone ? zone : "";
+    const struct {
+        const char* zone;
+        const char* date;
+        const char* shown;
+    } local[] = {{"CET-1", "02/03/2024 14:05:00", "02/03/24 03:05"},
+                 {"EST5", "02/03/2024 14:05:00", "02/03/24 09:05"},
+                 {"EST5", "01/01/0001 00:00:00", "01/01/1 12:00"},
+                 {"CET-1", "01/01/0001 00:00:00", "01/01/1 01:00"}};
+    for (const auto& [name, date, shown] : local) {
+        setenv("TZ", name, 1);
+        tzset();
+        EXPECT_EQ(FormatLocalDate(ParseDate(date), "MM/dd/y hh:mm"), shown) << name << " " << date;
+    }
+    zone ? setenv("TZ", before.c_str(), 1) : unsetenv("TZ");
+    tzset();
+
     EXPECT_EQ(GameLevel::FormattedTime(75.456f), "1'15\"45");
     EXPECT_EQ(GameLevel::FormattedTime(59.999f), "0'59\"99");
     EXPECT_EQ(GameLevel::FormattedTime(3600, ":", "."), "60:00.00");

@@ -56,21 +56,43 @@ TEST_F(Menus, AHeldDirectionScrollsOneCardAndThenRepeats)
     EXPECT_EQ(Watched("/Menu/View:ScrollView.horizontalPosition"), "1.0");
 }
 
+TEST_F(Menus, AGentleStickScrollsTooButNotOneWithinTheDeadZone)
+{
+    const std::pair<Vec2, const char*> cases[] = {
+        {{0.3f, 0}, "0.25"}, {{0.4f, 0.9f}, "0.25"}, {{-0.3f, 0}, "0.0"}, {{0.1f, 0}, "0.0"}};
+    for (const auto& [stick, position] : cases) {
+        SCOPED_TRACE(stick.x);
+        Restart();
+        LoadNamed("FileSelect");
+        StepSeconds(1);
+        Hold("Navigate", stick);
+        StepSeconds(0.45);
+        Release("Navigate");
+        EXPECT_EQ(Watched("/Menu/View:ScrollView.horizontalPosition"), position);
+    }
+}
+
 TEST_F(Menus, ALevelThatAsksForStarsIsOpenedByThemAlone)
 {
     Load(R"([{"template": "Game", "set": {".:Game.levels": [
-        {"locked": true}, {"locked": true, "requiredStars": 2}, {"locked": true, "requiredStars": 5}]}}])");
+        {"locked": true}, {"locked": true, "requiredStars": 2}, {"locked": true, "requiredStars": 5},
+        {"requiredStars": -1}, {"locked": true, "requiredStars": -1}]}}])");
     Game::instance()->levels[0].stars = {true, false, true};
     LoadNamed("LevelSelect");
     Step();
 
     const auto cards = FindComponents<UILevelCard>();
-    ASSERT_EQ(cards.size(), 3u);
+    ASSERT_EQ(cards.size(), 5u);
     EXPECT_FALSE(cards[0]->play->interactable);
     EXPECT_FALSE(cards[0]->starsImages[1]->enabled());
     EXPECT_TRUE(cards[1]->play->interactable);
     EXPECT_FALSE(cards[2]->playContainer->active());
     EXPECT_EQ(cards[2]->missingStarsText->text, "3");
+
+    // No stars asked for: the level's own flag decides.
+    EXPECT_TRUE(cards[3]->play->interactable);
+    EXPECT_FALSE(cards[4]->play->interactable);
+    EXPECT_TRUE(cards[4]->playContainer->active());
 }
 
 TEST_F(Menus, ACoinsDisplayShowsItsOwnSlotAsOfItsLastLook)

@@ -71,6 +71,50 @@ TEST_F(PlayerStates, UnderALowRoofAJumpLeavesTheHeroCrawling)
     EXPECT_NEAR(heroPosition().y, 1, 0.05); // Still on the floor.
 }
 
+TEST_F(PlayerStates, UnderALowRoofAJumpLeavesTheHeroCrouched)
+{
+    LoadHero(Block("Roof", {0, 1.8f, 3}, {4, 1, 2}));
+    Hold("Movement", {0, 1});
+    ASSERT_TRUE(StepUntil([] { return heroPosition().z > 1.2f; }));
+    Release("Movement");
+    Hold("Crouch");
+    ASSERT_TRUE(Reaches("Crouch"));
+    ASSERT_TRUE(StepUntil([] { return hero().lateralVelocity() == k_zero; }));
+    ASSERT_GT(heroPosition().z, 2.6f) << "slid under the roof";
+    Release("Crouch");
+    Tap("Jump");
+    Step(10);
+    EXPECT_EQ(state(), "Crouch");
+    EXPECT_EQ(hero().height(), 1);
+    EXPECT_NEAR(heroPosition().y, 1, 0.05);
+}
+
+TEST_F(PlayerStates, AHitUnderALowRoofKeepsTheHeroLowUntilItIsOutFromUnderIt)
+{
+    LoadHero(Block("Roof", {0, 1.8f, 3}, {4, 1, 2}));
+    Hold("Crouch");
+    Hold("Movement", {0, 1});
+    ASSERT_TRUE(StepUntil([] { return heroPosition().z > 3; }));
+    Release("Crouch");
+    Release("Movement");
+    hero().ApplyDamage(1, heroPosition() + k_forward);
+    EXPECT_EQ(state(), "Hurt");
+    float lowest = heroPosition().y;
+    const auto track = [&] {
+        lowest = std::min(lowest, heroPosition().y);
+        return false;
+    };
+    ASSERT_TRUE(StepUntil([&] { return track() || state() == "Idle"; }));
+    EXPECT_EQ(hero().height(), 1) << "still under the roof";
+
+    Hold("Movement", {0, -1});
+    ASSERT_TRUE(StepUntil([&] { return track() || heroPosition().z < 1; }));
+    Step();
+    EXPECT_EQ(hero().height(), 2);
+    EXPECT_GT(lowest, 0.98f) << "never pushed into the floor";
+    EXPECT_NEAR(heroPosition().y, 1, 0.05);
+}
+
 TEST_F(PlayerStates, EachAirMoveBeginsInAJumpAndEndsOnTheGround)
 {
     const std::pair<const char*, const char*> moves[] = {

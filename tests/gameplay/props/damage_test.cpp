@@ -28,6 +28,64 @@ TEST_F(DamageTest, AHazardThatHurtsFromAboveIsSafeFromTheSide)
     EXPECT_TRUE(Reaches("Hurt"));
 }
 
+TEST_F(DamageTest, AHazardThatHurtsFromAboveSparesAHeroThatStandsOrWalksOnIt)
+{
+    const std::string floor = R"({"name": "Hot", "position": [0, -0.25, 0], "components": [
+        {"type": "BoxCollider", "size": [8, 0.5, 8]}, {"type": "Hazard", "isSolid": true, "damageOnlyFromAbove": true}]})";
+    const std::string spikes =
+        Prop("Spikes", {0, 0, 0}, R"(".:Hazard.isSolid": true, ".:Hazard.damageOnlyFromAbove": true)");
+    const struct {
+        const char* name;
+        std::string objects;
+        Vec3 start;
+        std::function<void()> act;
+        bool hurt;
+    } cases[] = {
+        {"stands", floor, {0, 1.01f, 0}, [this] { StepSeconds(3); }, false},
+        {"walks",
+         floor,
+         {0, 1.01f, -3},
+         [this] {
+             Hold("Movement", {0, 1});
+             StepSeconds(1);
+         },
+         false},
+        {"walks off",
+         spikes,
+         {0, 1.71f, 0},
+         [this] {
+             Hold("Movement", {0, 1});
+             StepSeconds(1.5);
+         },
+         false},
+        {"hops",
+         floor,
+         {0, 1.01f, 0},
+         [this] {
+             StepSeconds(0.5);
+             Tap("Jump");
+             StepSeconds(1.5);
+         },
+         true},
+        {"drops a little",
+         spikes,
+         {3, 1.01f, 0},
+         [this] {
+             StepSeconds(1.1); // The hero's health takes nothing in its first second.
+             hero().transform().position({0, 1.9f, 0});
+             StepSeconds(1);
+         },
+         true},
+    };
+    for (const auto& [name, objects, start, act, hurt] : cases) {
+        SCOPED_TRACE(name);
+        Restart();
+        LoadHero(objects, start);
+        act();
+        EXPECT_EQ(hero().health().current(), hurt ? 2 : 3);
+    }
+}
+
 TEST_F(DamageTest, AKillZoneSparesOnlyAHeroThatHasFinished)
 {
     for (const bool finished : {false, true}) {

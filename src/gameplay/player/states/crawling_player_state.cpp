@@ -8,12 +8,12 @@ REGISTER_STATE(CrawlingPlayerState);
 
 void CrawlingPlayerState::OnEnter(Player& player)
 {
-    player.ResizeCollider(player.tuning().crouchHeight);
+    player.Crouch(true);
 }
 
 void CrawlingPlayerState::OnExit(Player& player)
 {
-    player.ResizeCollider(player.originalHeight());
+    player.Crouch(false);
 }
 
 void CrawlingPlayerState::OnStep(Player& player)

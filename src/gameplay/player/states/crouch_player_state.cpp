@@ -8,12 +8,12 @@ REGISTER_STATE(CrouchPlayerState);
 
 void CrouchPlayerState::OnEnter(Player& player)
 {
-    player.ResizeCollider(player.tuning().crouchHeight);
+    player.Crouch(true);
 }
 
 void CrouchPlayerState::OnExit(Player& player)
 {
-    player.ResizeCollider(player.originalHeight());
+    player.Crouch(false);
 }
 
 void CrouchPlayerState::OnStep(Player& player)
@@ -28,7 +28,8 @@ void CrouchPlayerState::OnStep(Player& player)
     } else if (player.inputs().GetMovementDirection() != k_zero && !player.holding()) {
         if (player.lateralVelocity() == k_zero)
             player.states().Change<CrawlingPlayerState>();
-    } else if (player.inputs().GetJumpDown()) {
+    } else if (player.canStandUp() && player.inputs().GetJumpDown()) {
+        // The backflip stands the hero up to its full height, so under a low roof it would lift it into the roof.
         player.Backflip(player.tuning().backflipBackwardForce);
     }
 }
