@@ -38,7 +38,6 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
 
     const auto [goal, roomy] = Choose(target, up, pivot, origin, subject);
     m_goal = goal;
-    const float needed = std::min(minDistance, distance);
     const bool cut = !deltaTime || !m_placed || (roomy && !Serves(target, up, pivot, origin, subject, m_arm));
     if (cut) {
         m_arm = goal;
@@ -72,7 +71,6 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
 FollowBody::Choice FollowBody::Choose(const Transform& target, Vec3 up, Vec3 pivot, Vec3 seen,
                                       const Transform* subject) const
 {
-    const float needed = std::min(minDistance, distance);
     Arm best;
     float bestRoom = -1;
     bool bestSees = false;

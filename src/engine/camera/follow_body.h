@@ -11,10 +11,11 @@ namespace engine {
 /// target swings the camera round it, and looks at the subject from there.
 ///
 /// The camera stays out of solid scenery and out of the subject. Scenery in between draws it in at once, and it eases
-/// out again. When there is less than `minDistance` of room behind, it turns its arm: up over the subject (or down,
-/// under a low roof), else aside, to the nearest direction with room from which the subject shows. The arm turns
-/// smoothly; it jumps only when it has been drawn in to less than half of `minDistance`, so as not to sweep through the
-/// subject's head. The picture's right always lies along the arm's right, so the stick's forward never flips.
+/// out again. When there is less than `minDistance` of room behind, or the subject is hidden from there, it turns its
+/// arm: up over the subject (or down towards level, under a low roof), else aside, to the nearest direction with room
+/// and a view, and keeps to that until the way behind is free again. The arm turns smoothly while the arm it is on
+/// still has room and a view; otherwise it cuts, once, rather than sweep through the subject's head. The picture's up
+/// is the arm's, so it never turns over and the stick's forward never flips.
 class FollowBody : public Component {
 public:
     static void Declare(Declaration<FollowBody>& type);
