@@ -38,7 +38,10 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
 
     const auto [goal, roomy] = Choose(target, up, pivot, origin, subject);
     m_goal = goal;
-    const bool cut = !deltaTime || !m_placed || (roomy && !Serves(target, up, pivot, origin, subject, m_arm));
+    // A cut keeps the camera as far out as it was, and it eases out from there, so that it turns round the subject
+    // close in rather than leap far.
+    const bool fresh = !deltaTime || !m_placed;
+    const bool cut = fresh || (roomy && !Serves(target, up, pivot, origin, subject, m_arm));
     if (cut) {
         m_arm = goal;
         m_armRate = {};
@@ -51,7 +54,7 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
     const Quat arm = ArmRotation(target, up, m_arm);
     const Vec3 back = arm * k_back;
     const float drawnIn = distance - FreeLength(pivot, back, distance, subject);
-    if (cut || drawnIn >= m_drawnIn) {
+    if (fresh || drawnIn >= m_drawnIn) {
         m_drawnIn = drawnIn;
         m_recoveryRate = 0;
     } else {
