@@ -8,17 +8,17 @@ namespace engine {
 
 VirtualCamera::Shot VirtualCamera::Compose(std::optional<float> deltaTime)
 {
-    Shot shot{transform().position(), transform().rotation()};
     const Ref<FollowBody> body = GetComponent<FollowBody>();
-    const bool follows = follow && body && body->enabled();
-    if (follows)
-        shot = {body->Place(*follow, lookAt, deltaTime), follow->rotation()};
+    if (follow && body && body->enabled()) {
+        const FollowBody::Placement placement = body->Place(*follow, lookAt, lookHeight, deltaTime);
+        return {placement.position, placement.rotation};
+    }
 
+    Shot shot{transform().position(), transform().rotation()};
     if (lookAt) {
         const Vec3 aim = lookAt->position() + lookAt->up() * lookHeight - shot.position;
-        // The target's up tilts with the view, so looking straight down does not flip the picture.
         if (aim != k_zero)
-            shot.rotation = LookRotation(aim, follows ? follow->up() : k_up);
+            shot.rotation = LookRotation(aim);
     }
     return shot;
 }

@@ -1,6 +1,7 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/follow_body.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/physics/physics.h"
 #include "support/world_fixture.h"
 
 using namespace engine;
@@ -21,6 +22,20 @@ protected:
     }
 
     static Transform& eye() { return Get<Transform>("/Eye"); }
+
+    /// Whether the camera is clear of scenery by its near plane's reach, sees the subject's centre, and holds its
+    /// picture upright and level, so that the stick's forward is the view's.
+    static void ExpectAGoodView()
+    {
+        const Vec3 at = eye().position();
+        EXPECT_TRUE(Physics::OverlapSphere(at, 0.3f, {LayerMask::Default(), Triggers::Ignore}).empty())
+            << testing::PrintToString(at);
+        const Vec3 toHero = -at;
+        EXPECT_FALSE(Physics::Raycast(at, toHero, Length(toHero), {LayerMask::Default(), Triggers::Ignore}))
+            << testing::PrintToString(at);
+        EXPECT_GT(Dot(eye().up(), k_up), -1e-3f) << testing::PrintToString(at);
+        EXPECT_NEAR(eye().right().y, 0, 1e-3) << testing::PrintToString(at);
+    }
 };
 
 TEST_F(FollowCameraTest, ItKeepsBehindTheTargetAndLooksAtTheSubject)
@@ -62,6 +77,54 @@ TEST_F(FollowCameraTest, ItStaysUnderACeilingThatTheTargetNearlyTouches)
     Get<Transform>("/Target").eulerAngles({20, 0, 0});
     Step();
     EXPECT_LT(eye().position().y, 1.2f);
+}
+
+// The target is 1 above the subject, looking 20 degrees down; the wall stands 0.5 behind the subject's centre.
+TEST_F(FollowCameraTest, WithAWallRightBehindItRisesOverTheSubjectSmoothly)
+{
+    Start(
+        R"(, { "name": "Wall", "position": [0, 1.5, -1], "components": [ { "type": "BoxCollider", "size": [30, 3, 1] } ] })");
+    Get<Transform>("/Target").eulerAngles({20, 0, 0});
+    Get<CameraBrain>("/Eye").ManualUpdate();
+    Step();
+    ExpectAGoodView();
+    EXPECT_GT(eye().position().y, 3);
+    EXPECT_GT(Distance(eye().position(), {0, 1, 0}), 2.5f);
+    EXPECT_THAT(eye().right(), IsNear(k_right, 1e-3f));
+
+    // Back out in the open, it comes down behind in a few tenths of a second, never by more than a step at a time.
+    Find("/Wall")->active(false);
+    Vec3 before = eye().position();
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        EXPECT_LT(Distance(eye().position(), before), 1) << frame;
+        before = eye().position();
+    }
+    EXPECT_THAT(eye().position(),
+                IsNear({0, 1 + 10 * std::sin(glm::radians(20.0f)), -10 * std::cos(glm::radians(20.0f))}, 0.05f));
+}
+
+TEST_F(FollowCameraTest, UnderALowRoofAgainstAWallItSwingsAside)
+{
+    Start(R"(,
+        { "name": "Wall", "position": [0, 1.5, -1], "components": [ { "type": "BoxCollider", "size": [30, 3, 1] } ] },
+        { "name": "Roof", "position": [0, 2.5, 0], "components": [ { "type": "BoxCollider", "size": [30, 1, 30] } ] })");
+    Get<Transform>("/Target").eulerAngles({20, 0, 0});
+    Get<CameraBrain>("/Eye").ManualUpdate();
+    ExpectAGoodView();
+    EXPECT_GT(std::abs(eye().position().x), 2.5f);
+    EXPECT_LT(eye().position().y, 2 - 0.3f);
+}
+
+TEST_F(FollowCameraTest, ATargetInsideALowRoofIsBroughtDownUnderItAndTheCameraLooksAlongUnderIt)
+{
+    Start(
+        R"(, { "name": "Roof", "position": [0, 1, 0], "components": [ { "type": "BoxCollider", "size": [30, 0.6, 30] } ] })");
+    Get<Transform>("/Target").eulerAngles({20, 0, 0});
+    Get<CameraBrain>("/Eye").ManualUpdate();
+    ExpectAGoodView();
+    EXPECT_LT(eye().position().y, 0.7f - 0.3f);
+    EXPECT_LT(eye().position().z, -9);
 }
 
 } // namespace
