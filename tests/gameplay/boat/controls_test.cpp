@@ -116,10 +116,11 @@ TEST_F(ControlsTest, TheCameraKeySwitchesInEitherModeOnlyWhileTheButtonIsInterac
         const bool keyboard = mode == ControllerType::KeyboardMouse;
         EXPECT_EQ(shown("/Boat/Interface/GameUI/Joystick"), !keyboard);
         EXPECT_EQ(Service<Screen>().cursorLocked, keyboard);
-        for (const auto& [button, label] :
-             {std::pair{"Camera", "Camera (C)"}, std::pair{"Fire/MachineGun", "Gun (Space)"},
-              std::pair{"Fire/Missile", "Missile (F)"}})
-            EXPECT_EQ(Get<Text>(fmt::format("/Boat/Interface/GameUI/{}/Label", button)).text, label);
+        // Each button names its key, as the hero's own do.
+        for (const auto& [text, shows] :
+             {std::pair{"Camera/Label", "Camera (C)"}, std::pair{"Fire/MachineGun/Key", "Space"},
+              std::pair{"Fire/Missile/Key", "F"}})
+            EXPECT_EQ(Get<Text>(fmt::format("/Boat/Interface/GameUI/{}", text)).text, shows);
 
         EXPECT_TRUE(shown("/Boat/AboardOnly/ChaseCamera"));
         TapKey("C");
