@@ -48,7 +48,9 @@ Mat4 Canvas::toWorld() const
 
 void Canvas::OnDestroy()
 {
-    transform().ownSpace(false);
+    // Only a canvas removed from an object that stays hands the object back to its parents.
+    if (!object().dueForDestruction())
+        transform().ownSpace(false);
 }
 
 void Canvas::OnEnable()
