@@ -62,6 +62,8 @@ private:
         PointerClick
     };
 
+    /// For the engine's own components: once, as it joins its object, before its settings are filled.
+    virtual void OnAttach() {}
     /// Once, as soon as the object is active, even if the component is disabled.
     virtual void OnCreate() {}
     virtual void OnEnable() {}

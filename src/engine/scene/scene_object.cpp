@@ -49,6 +49,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component)
     Component& added = *m_components.emplace_back(std::move(component));
     added.m_object = this;
     added.m_transform = m_transform.get();
+    added.OnAttach();
     if (m_inScene) {
         Service<Scene>().Register(added);
         added.RunLifecycleHooks();

@@ -64,23 +64,23 @@ void Transform::localScale(Vec3 value)
 void Transform::position(Vec3 value)
 {
     // Going through the parent's frame rounds, so writing back what was read must not count as a move.
-    if (!m_parent)
+    if (!poseParent())
         localPosition(value);
     else if (value != position())
-        localPosition(m_parent->InverseTransformPoint(value));
+        localPosition(poseParent()->InverseTransformPoint(value));
 }
 
 void Transform::rotation(Quat value)
 {
-    if (!m_parent)
+    if (!poseParent())
         localRotation(value);
     else if (value != rotation())
-        localRotation(Inverse(m_parent->rotation()) * value);
+        localRotation(Inverse(poseParent()->rotation()) * value);
 }
 
 Vec3 Transform::lossyScale() const
 {
-    if (!m_parent)
+    if (!poseParent())
         return m_localScale;
     const WorldPose& pose = world();
     return {Dot(pose.axes[0], pose.linear[0]), Dot(pose.axes[1], pose.linear[1]), Dot(pose.axes[2], pose.linear[2])};
@@ -127,7 +127,7 @@ Quat Transform::AlignUp(Vec3 direction)
 
 Vec3 Transform::InverseTransformPoint(Vec3 point) const
 {
-    const Vec3 inParent = m_parent ? m_parent->InverseTransformPoint(point) : point;
+    const Vec3 inParent = poseParent() ? poseParent()->InverseTransformPoint(point) : point;
     return DivideOr(Inverse(m_localRotation) * (inParent - m_localPosition), m_localScale, k_zero);
 }
 
@@ -161,12 +161,21 @@ bool Transform::IsWithin(const Transform& ancestor) const
     return this == &ancestor || (m_parent && m_parent->IsWithin(ancestor));
 }
 
+void Transform::ownSpace(bool value)
+{
+    if (value == m_ownSpace)
+        return;
+    m_ownSpace = value;
+    m_stale = false; // So that the notice below goes out, whichever way it turns.
+    MarkStale();
+}
+
 void Transform::Refresh() const
 {
     const Mat3 axes = glm::mat3_cast(m_localRotation);
     const Mat3 linear(axes[0] * m_localScale.x, axes[1] * m_localScale.y, axes[2] * m_localScale.z);
-    if (m_parent) {
-        const WorldPose& above = m_parent->world();
+    if (const Transform* parent = poseParent()) {
+        const WorldPose& above = parent->world();
         const Quat rotation = above.rotation * m_localRotation;
         m_world = {above.position + above.linear * m_localPosition, rotation, glm::mat3_cast(rotation),
                    above.linear * linear};
@@ -182,7 +191,8 @@ void Transform::MarkStale()
         return;
     m_stale = true;
     for (Transform* child : m_children)
-        child->MarkStale();
+        if (!child->m_ownSpace)
+            child->MarkStale();
     for (TransformWatcher* watcher : m_watchers)
         watcher->OnPoseChanged();
 }

@@ -77,6 +77,11 @@ public:
     /// True for itself as well.
     bool IsWithin(const Transform& ancestor) const;
 
+    /// A space of its own has its local pose for its world pose, whatever the objects above it do: a screen canvas
+    /// is one, so that its widgets lay out and turn on the screen however its parents stand.
+    bool ownSpace() const { return m_ownSpace; }
+    void ownSpace(bool value);
+
     /// A watcher must leave before it is destroyed.
     void Watch(TransformWatcher& watcher) { m_watchers.push_back(&watcher); }
     void Unwatch(TransformWatcher& watcher) { std::erase(m_watchers, &watcher); }
@@ -96,12 +101,17 @@ private:
         return m_world;
     }
 
+    /// What its world pose is measured from.
+    const Transform* poseParent() const { return m_ownSpace ? nullptr : m_parent; }
+
     void Refresh() const;
     void MarkStale();
     void AnnounceNewParent();
 
     mutable WorldPose m_world;
-    mutable bool m_stale = false; ///< Whenever it is set, so are those of all transforms below.
+    /// Whenever it is set, so are those of all transforms below, as far as any that is a space of its own.
+    mutable bool m_stale = false;
+    bool m_ownSpace = false;
     Vec3 m_localPosition;
     Quat m_localRotation = k_noRotation;
     Vec3 m_localScale = k_one;

@@ -12,6 +12,7 @@ void ActionPointer::Declare(Declaration<ActionPointer>& type)
     type.Setting("actions", &ActionPointer::actions);
     type.Setting("action", &ActionPointer::action);
     type.Setting("bindings", &ActionPointer::bindings);
+    type.Setting("widget", &ActionPointer::widget);
     type.Check([](ActionPointer& self, Reader& reader) {
         if (self.actions ? !self.actions->Find(self.action) : !self.action.empty())
             reader.Inside("action").Expected("the name of an action in \"actions\"", self.action);
@@ -25,7 +26,7 @@ void ActionPointer::OnCreate()
 
 void ActionPointer::Press(Vec2 position)
 {
-    m_down = Service<Interface>().pointers.Press(Pointers::IdFor(*this), object(), position);
+    m_down = Service<Interface>().pointers.Press(Pointers::IdFor(*this), target(), position);
     // The widget may have answered by switching itself off.
     if (!activeAndEnabled())
         Release(false);
@@ -53,20 +54,20 @@ void ActionPress::OnFrame()
     if (!down() && input().pressed() && IsReachable()) {
         // One key may stand for two buttons that replace each other, like boarding and leaving.
         input().ConsumePress();
-        Press(PlacementOf(object()).center());
+        Press(PlacementOf(target()).center());
     }
-    if (down() && !(input().held() && TakesInput(object())))
+    if (down() && !(input().held() && TakesInput(target())))
         Release(input().released() && IsReachable());
 }
 
 bool ActionPress::IsReachable() const
 {
-    if (!TakesInput(object()))
+    if (!TakesInput(target()))
         return false;
     WidgetMap& widgets = Service<Interface>().widgets;
     widgets.Refresh();
-    const WidgetMap::Entry* entry = widgets.Find(&object());
-    return entry ? widgets.IsReachable(*entry) : !GetComponentInParent<Canvas>();
+    const WidgetMap::Entry* entry = widgets.Find(&target());
+    return entry ? widgets.IsReachable(*entry) : !target().GetComponentInParent<Canvas>();
 }
 
 void ActionDrag::Declare(Declaration<ActionDrag>& type)
@@ -80,12 +81,12 @@ REGISTER_TYPE(ActionDrag);
 void ActionDrag::OnFrame()
 {
     const Vec2 push = input().value("Mouse");
-    if (Length(push) < k_deadZone || !TakesInput(object())) {
+    if (Length(push) < k_deadZone || !TakesInput(target())) {
         Release(false);
         return;
     }
 
-    const FlatPose pose = PlacementOf(object()).pose;
+    const FlatPose pose = PlacementOf(target()).pose;
     if (!down()) {
         m_swept = {};
         Press(pose.origin);

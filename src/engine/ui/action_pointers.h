@@ -14,9 +14,13 @@ public:
     Ref<ActionSet> actions;
     std::string action;
     std::vector<ControlName> bindings;
+    /// The widget that it works, when not its own object: a key can then belong to one layout of a screen, and
+    /// stop when that layout is switched off, while the button stays.
+    Ref<SceneObject> widget;
 
 protected:
     InputAction& input() const { return *m_input; }
+    SceneObject& target() const { return widget ? *widget : object(); }
     bool down() const { return m_down; }
 
     void Press(Vec2 position);

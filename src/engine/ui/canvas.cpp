@@ -10,7 +10,7 @@ namespace engine {
 
 void Canvas::Declare(Declaration<Canvas>& type)
 {
-    type.Setting("inWorld", &Canvas::inWorld);
+    type.Setting("inWorld", &Canvas::inWorld, &Canvas::inWorld);
     type.Setting("order", &Canvas::order);
     type.Setting("navigable", &Canvas::navigable);
 }
@@ -23,9 +23,15 @@ WidgetPlacement Canvas::ScreenPlacement()
     return {{pixels / 2.0f, {scale, 0}, {0, scale}}, pixels / scale};
 }
 
+void Canvas::inWorld(bool value)
+{
+    m_inWorld = value;
+    transform().ownSpace(!value);
+}
+
 WidgetPlacement Canvas::placement() const
 {
-    if (inWorld) {
+    if (m_inWorld) {
         const Ref<Rectangle> rectangle = GetComponent<Rectangle>();
         return {{}, rectangle ? rectangle->size : Vec2(Rectangle::k_defaultExtent)};
     }
@@ -38,6 +44,13 @@ WidgetPlacement Canvas::placement() const
 Mat4 Canvas::toWorld() const
 {
     return transform().localToWorld() * Mat4(Mat3(1 / k_unitsPerWorldUnit));
+}
+
+void Canvas::OnDestroy()
+{
+    // Only a canvas removed from an object that stays hands the object back to its parents.
+    if (!object().dueForDestruction())
+        transform().ownSpace(false);
 }
 
 void Canvas::OnEnable()

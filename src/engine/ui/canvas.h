@@ -18,8 +18,10 @@ public:
     /// The whole screen, as a screen canvas sees it.
     static WidgetPlacement ScreenPlacement();
 
-    /// Stands at its transform, to be read looking along its forward, and takes no input.
-    bool inWorld = false;
+    /// Stands at its transform, to be read looking along its forward, and takes no input. Otherwise it is on the
+    /// screen, a space of its own that the objects above it neither move, turn nor scale.
+    bool inWorld() const { return m_inWorld; }
+    void inWorld(bool value);
     /// A higher one is drawn over a lower; among equals, the newer canvas.
     int order = 0;
     /// Turn this off for what is shown during play, whose buttons must leave the keys and the gamepad to the hero.
@@ -29,7 +31,11 @@ public:
     Mat4 toWorld() const;
 
 private:
+    void OnAttach() override { inWorld(m_inWorld); }
     void OnEnable() override;
+    void OnDestroy() override;
+
+    bool m_inWorld = false;
 };
 
 } // namespace engine

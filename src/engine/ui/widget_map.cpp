@@ -36,12 +36,12 @@ void WidgetMap::Refresh()
     m_backToFront.clear();
     m_canvases.ForEach([&](const Canvas& canvas) { m_backToFront.push_back(&canvas); });
     std::ranges::sort(m_backToFront, {}, [](const Canvas* canvas) {
-        return std::tuple(!canvas->inWorld, canvas->order, canvas->serial());
+        return std::tuple(!canvas->inWorld(), canvas->order, canvas->serial());
     });
 
     m_entries.clear();
     for (const Canvas* canvas : m_backToFront)
-        AddTree({&canvas->object(), canvas, canvas->placement(), {}, 1, !canvas->inWorld});
+        AddTree({&canvas->object(), canvas, canvas->placement(), {}, 1, !canvas->inWorld()});
 }
 
 void WidgetMap::AddTree(Entry entry)
@@ -100,7 +100,7 @@ void WidgetMap::Draw(DrawList& list)
     list.Clear();
     for (const Entry& entry : m_entries) {
         if (entry.object == &entry.canvas->object())
-            list.BeginSheet(entry.canvas->inWorld ? std::optional(entry.canvas->toWorld()) : std::nullopt);
+            list.BeginSheet(entry.canvas->inWorld() ? std::optional(entry.canvas->toWorld()) : std::nullopt);
         for (const auto& component : entry.object->components()) {
             if (Graphic* graphic = AsEnabledGraphic(component)) {
                 list.clip = entry.clip;

@@ -271,5 +271,20 @@ TEST_F(InterfaceTest, AKeyClicksOneButtonThatAPointerCouldClick)
     EXPECT_EQ(clicks, "BackBackBack");
 }
 
+TEST_F(InterfaceTest, AKeyOfOneLayoutWorksAButtonElsewhereWhileThatLayoutShows)
+{
+    LoadCanvas({Plain("Camera", 0, 200),
+                Widget("Touch", 0, -200, R"({"type": "ActionPress", "bindings": ["C"], "widget": "../Camera"})")});
+    Spy& camera = Find("/UI/Camera")->AddComponent<Spy>();
+    TapKey("C");
+    EXPECT_EQ(clicks, "Camera");
+    EXPECT_EQ(camera.heard, "DUC");
+    EXPECT_EQ(camera.last, Vec2(640, 560));
+
+    Find("/UI/Touch")->active(false);
+    TapKey("C");
+    EXPECT_EQ(clicks, "Camera");
+}
+
 } // namespace
 } // namespace engine

@@ -55,6 +55,44 @@ TEST_F(LayoutTest, AWideWindowScalesWidgetsAndKeepsThemInTheirCorners)
     EXPECT_EQ(Corners("/UI/W"), Vec4(2220, 30, 2370, 180));
 }
 
+TEST_F(LayoutTest, AScreenCanvasStandsApartFromTheTurnAndScaleOfItsParents)
+{
+    // Like a boat's interface that rides on the boat: what turns and scales the boat must not reach the screen.
+    Load(R"([{"name": "Boat", "position": [5, 2, 7], "rotation": [0, -90, 0], "scale": [2, 3, 4], "children": [
+        {"name": "UI", "components": [{"type": "Canvas"}], "children": [
+            {"name": "Gauge", "position": [100, 0, 0], "components": [{"type": "Rectangle", "size": [200, 200]}],
+             "children": [
+                {"name": "Needle", "components": [{"type": "Rectangle", "size": [80, 10], "pivot": "Left"}]},
+                {"name": "Icons", "scale": [2, 2, 1], "components": [{"type": "Rectangle", "size": [0, 0]}]}]}]}]},
+        {"name": "Icon", "components": [{"type": "Rectangle", "size": [10, 10]}]},
+        {"name": "Sign", "rotation": [0, 90, 0], "children": [
+            {"name": "Board", "components": [{"type": "Canvas", "inWorld": true}]}]}])");
+    const Vec3 tilted(std::cos(30 * k_degreesToRadians), std::sin(30 * k_degreesToRadians), 0);
+
+    // A needle told to point 30 degrees up in the world points so on the screen.
+    Transform& needle = Get<Transform>("/Boat/UI/Gauge/Needle");
+    needle.rotation(AngleAxis(30, k_forward));
+    EXPECT_THAT(needle.localRotation() * k_right, IsNear(tilted));
+    EXPECT_THAT(PlacementOf(*Find("/Boat/UI/Gauge/Needle")).pose.right, IsWithin(Vec2(tilted), 1e-4f));
+
+    // An icon made at the origin and put under a widget, keeping its pose, stays upright and only takes the
+    // widget's own scale.
+    Transform& icon = Get<Transform>("/Icon");
+    icon.SetParent(Get<Transform>("/Boat/UI/Gauge/Icons"));
+    EXPECT_THAT(icon.localRotation() * k_right, IsNear(k_right));
+    EXPECT_THAT(icon.localScale(), IsNear({0.5f, 0.5f, 1}));
+
+    // Moving and turning the boat leaves the screen as it was.
+    const Vec4 gauge = Corners("/Boat/UI/Gauge");
+    EXPECT_EQ(gauge, Vec4(640, 260, 840, 460));
+    Get<Transform>("/Boat").SetPositionAndRotation({-40, 0, 70}, FromEuler({10, 45, 0}));
+    EXPECT_THAT(needle.rotation() * k_right, IsNear(tilted));
+    EXPECT_EQ(Corners("/Boat/UI/Gauge"), gauge);
+
+    // A canvas in the world goes on standing where its parents put it.
+    EXPECT_THAT(Get<Transform>("/Sign/Board").forward(), IsNear(k_right));
+}
+
 TEST_F(LayoutTest, AScrollViewShowsAndDrawsPartOfARow)
 {
     LoadCanvas(R"({"name": "View", "components": [{"type": "Rectangle", "size": [150, 100]}, {"type": "ScrollView"}],

@@ -47,4 +47,29 @@ TEST_F(BoatTest, TheHeroBoardsDrivesAndLeavesByKeys)
     EXPECT_GT(Distance(hero().transform().position(), seat), 2) << "the hero walks, or swims, again";
 }
 
+TEST_F(BoatTest, TheBoardButtonShowsOnlyWhenTheHeroComesAlongsideOnFoot)
+{
+    // Boarded from the pier, and left at once: the hero stands on the deck, and only stepping off it shows the button.
+    LoadBay();
+    StepSeconds(1.2);
+    WalkAboard();
+    StepSeconds(0.5);
+    PressBoardKey();
+    ASSERT_FALSE(aboard());
+    EXPECT_FALSE(StepUntil([] { return shown("/Boat/Buttons/Board"); }, 1)) << "shown while the hero stands aboard";
+    Hold("Movement", {1, 0});
+    EXPECT_TRUE(StepUntil([] { return shown("/Boat/Buttons/Board"); }, 3)) << "not shown beside the boat";
+    Release("Movement");
+
+    // Boarded by a call from the shore during the level's start, whose end switches the hero's collider back on.
+    Restart();
+    LoadBay();
+    hero().transform().position({0, 2.51f, -30});
+    Call("/Boat/Hull/Boarding:BoatNstel.Boat_Mutq");
+    EXPECT_FALSE(StepUntil([] { return shown("/Boat/Buttons/Board"); }, 2)) << "shown beside the leave button";
+    EXPECT_TRUE(shown("/Boat/Buttons/Leave"));
+    PressBoardKey();
+    EXPECT_FALSE(StepUntil([] { return shown("/Boat/Buttons/Board"); }, 1)) << "shown as the hero leaves";
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "boat_fixture.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/action_pointers.h"
 #include "gameplay/boat/simple_joystick.h"
 
 #include <numbers>
@@ -105,25 +106,40 @@ TEST_F(ControlsTest, AFingerOnTheJoystickDrivesTheBoatInTheMobileMode)
     EXPECT_EQ(tank().CurrentFuel, fuel);
 }
 
-TEST_F(ControlsTest, TheCameraKeyWorksOnlyWithKeyboardAndMouseAndAnInteractableButton)
+TEST_F(ControlsTest, TheCameraKeySwitchesInEitherModeOnlyWhileTheButtonIsInteractable)
 {
+    // With keyboard and mouse the interface reads C itself; in the mobile layout C presses the camera button, as a
+    // finger would, and the interface's own reading of C is left out.
     for (const ControllerType mode : {ControllerType::KeyboardMouse, ControllerType::Mobile}) {
         SCOPED_TRACE(static_cast<int>(mode));
         BoardIn(mode);
         const bool keyboard = mode == ControllerType::KeyboardMouse;
         EXPECT_EQ(shown("/Boat/Interface/GameUI/Joystick"), !keyboard);
         EXPECT_EQ(Service<Screen>().cursorLocked, keyboard);
+        // Each button names its key, as the hero's own do.
+        for (const auto& [text, shows] :
+             {std::pair{"Camera/Label", "Camera (C)"}, std::pair{"Fire/MachineGun/Key", "Space"},
+              std::pair{"Fire/Missile/Key", "F"}})
+            EXPECT_EQ(Get<Text>(fmt::format("/Boat/Interface/GameUI/{}", text)).text, shows);
+
         EXPECT_TRUE(shown("/Boat/AboardOnly/ChaseCamera"));
         TapKey("C");
-        EXPECT_EQ(shown("/Boat/Hull/CockpitCamera"), keyboard);
-        EXPECT_EQ(shown("/Boat/AboardOnly/ChaseCamera"), !keyboard);
+        EXPECT_TRUE(shown("/Boat/Hull/CockpitCamera"));
+        EXPECT_FALSE(shown("/Boat/AboardOnly/ChaseCamera"));
 
         canvas().button_CameraChange->interactable = false;
         TapKey("C");
-        EXPECT_EQ(shown("/Boat/Hull/CockpitCamera"), keyboard);
+        EXPECT_TRUE(shown("/Boat/Hull/CockpitCamera"));
         canvas().button_CameraChange->interactable = true;
         Click("/Boat/Interface/GameUI/Camera");
-        EXPECT_EQ(shown("/Boat/Hull/CockpitCamera"), !keyboard);
+        EXPECT_FALSE(shown("/Boat/Hull/CockpitCamera"));
+
+        if (!keyboard) {
+            Get<ActionPress>("/Boat/Interface/GameUI/Joystick").enabled(false);
+            TapKey("C");
+            EXPECT_FALSE(shown("/Boat/Hull/CockpitCamera"))
+                << "the interface itself reads C only with keyboard and mouse";
+        }
     }
 }
 

@@ -136,4 +136,49 @@ TEST_F(DrivingTest, TheSunkBoatPutsTheHeroAshoreAndIsGoneForGood)
     EXPECT_GT(Distance(hero().transform().position(), from), 2) << "the hero swims away";
 }
 
+TEST_F(DrivingTest, NeitherTheBoatNorASwimmerGetsPastTheEdgeOfEitherSea)
+{
+    struct Case {
+        const char* scene;
+        Vec3 outward;
+    };
+    for (const Case& each : {Case{"BoatBay", k_forward}, Case{"BoatBay", k_left}, Case{"BoatBay", k_back},
+                             Case{"BoatBay", k_right}, Case{"Level0", k_left}, Case{"Level0", k_forward}}) {
+        SCOPED_TRACE(fmt::format("{} toward ({}, {})", each.scene, each.outward.x, each.outward.z));
+        const auto seaEdge = [&] {
+            const Transform& sea = Get<Transform>("/Sea");
+            return Dot(sea.position(), each.outward) + Dot(sea.localScale(), glm::abs(each.outward)) / 2;
+        };
+
+        // At full throttle straight for the edge, from 60 m off: the boat stops short of it, still afloat.
+        Restart();
+        LoadNamed(each.scene);
+        Step(2);
+        StepSeconds(1.2);
+        const Vec3 middle = Get<Transform>("/Sea").position();
+        const Vec3 start = middle + each.outward * (seaEdge() - Dot(middle, each.outward) - 60);
+        PlaceBoat(start, ToEuler(LookRotation(each.outward)).y);
+        Call("/Boat/Hull/Boarding:BoatNstel.Boat_Mutq");
+        SetKey("W", true);
+        StepSeconds(8);
+        EXPECT_THAT(Dot(hull().position(), each.outward),
+                    testing::AllOf(testing::Gt(seaEdge() - 5), testing::Lt(seaEdge())));
+        EXPECT_NEAR(hull().position().y, 1.2f, 0.3f);
+        EXPECT_LT(boat().CurrentSpeed(), 5);
+        SetKey("W", false);
+
+        // Nor does the hero swim out, pushing on for the edge from 8 m off.
+        Restart();
+        LoadNamed(each.scene);
+        hero().transform().position(start + each.outward * 52.0f);
+        StepSeconds(1.2);
+        Hold("Movement", {each.outward.x, each.outward.z}); // Read from the camera, which looks north here.
+        StepSeconds(8);
+        EXPECT_THAT(Dot(hero().transform().position(), each.outward),
+                    testing::AllOf(testing::Gt(seaEdge() - 2), testing::Lt(seaEdge())));
+        EXPECT_GT(hero().transform().position().y, -9) << "the hero sank out of the sea";
+        Release("Movement");
+    }
+}
+
 } // namespace

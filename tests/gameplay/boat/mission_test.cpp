@@ -123,4 +123,51 @@ TEST_F(MissionTest, WithoutAMissionOrPickupTemplatesNothingIsPlaced)
     EXPECT_TRUE(pickups().empty());
 }
 
+TEST_F(MissionTest, ABoatThatComesInAtFullSpeedCanStopInsideEveryRingClearOfItsFlag)
+{
+    struct Case {
+        const char* scene;
+        const char* zone;
+        float heading; ///< Degrees from north that the boat comes in on.
+    };
+    for (const Case& each :
+         {Case{"BoatBay", "/MissionZone", 0}, Case{"BoatBay", "/MissionZone", 90}, Case{"Level0", "/RaceZone", 0},
+          Case{"Level0", "/RaceZone", 90}, Case{"Level0", "/HuntZone", 0}, Case{"Level0", "/HuntZone", 90}}) {
+        SCOPED_TRACE(fmt::format("{} {} from {}", each.scene, each.zone, each.heading));
+        Restart();
+        LoadNamed(each.scene);
+        for (const char* gunboat : {"/Enemy", "/SouthGunboat", "/WestGunboat"})
+            if (Find(gunboat))
+                Destroy(Find(gunboat));
+        Step(2);
+        StepSeconds(1.2);
+        Call("/Boat/Hull/Boarding:BoatNstel.Boat_Mutq");
+
+        const Vec3 center = Get<Transform>(each.zone).position();
+        const Vec3 heading = FromEuler({0, each.heading, 0}) * k_forward;
+        PlaceBoat(center - heading * 45.0f, each.heading);
+        body().velocity(heading * 20.0f);
+        SetKey("W", true);
+        ASSERT_TRUE(StepUntil([] { return shown("/Missions/Panel/Start"); }, 5));
+        EXPECT_GT(boat().CurrentSpeed(), 65);
+
+        // Half a second to see the offer and let go, then full reverse until the boat stands: about 28 m in all.
+        SetKey("W", false);
+        StepSeconds(0.5);
+        SetKey("S", true);
+        ASSERT_TRUE(StepUntil([&] { return Dot(body().velocity(), heading) <= 0; }, 5));
+        SetKey("S", false);
+        StepSeconds(1);
+        EXPECT_TRUE(shown("/Missions/Panel/Start")) << "the boat stopped outside the ring";
+        // Seen from above, the flag stands neither by the boat nor between it and the chase camera.
+        const auto flat = [](Vec3 point) { return Vec2(point.x, point.z); };
+        const Vec2 flag = flat(Get<Transform>(fmt::format("{}/Flag", each.zone)).position());
+        const Vec2 boat = flat(hull().position());
+        const Vec2 lens = flat(Get<Transform>("/Boat/AboardOnly/ChaseCamera/Lens").position());
+        const float along = Clamp01(Dot(flag - lens, boat - lens) / Dot(boat - lens, boat - lens));
+        EXPECT_GT(Distance(flag, boat), 8);
+        EXPECT_GT(Distance(flag, lens + (boat - lens) * along), 2);
+    }
+}
+
 } // namespace
