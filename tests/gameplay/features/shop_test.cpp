@@ -167,6 +167,32 @@ TEST_F(Thrower, ThrowsStraightWithoutSpreadPaysForEachThrowAndLetsTheCopyGo)
     EXPECT_TRUE(FindComponents<RigidBody>().empty());
 }
 
+using MenuThrower = MenuTest;
+
+TEST_F(MenuThrower, TheCoinsComeToRestOnTheStandOrFallPastIt)
+{
+    Boot(0);
+    ThrowPrefab& thrower = Get<ThrowPrefab>("/Stand/Thrower");
+    for (int throws = 0; throws < 20; ++throws) {
+        thrower.SpawnAndThrow();
+        Step(3);
+    }
+    StepSeconds(1.5);
+    constexpr float k_standRadius = 2.5f; // of the disc that shows
+    constexpr float k_coinRadius = 0.35f;
+    const Vec3 stand = Get<Transform>("/Stand").position();
+    int onTheStand = 0;
+    for (const Ref<RigidBody>& coin : FindComponents<RigidBody>()) {
+        const Vec3 at = coin->object().transform().position();
+        const float out = Length(Vec2(at.x - stand.x, at.z - stand.z));
+        if (at.y > stand.y - k_coinRadius) {
+            EXPECT_LE(out, k_standRadius + k_coinRadius) << "a coin held up at " << at.x << ", " << at.y << ", " << at.z;
+            ++onTheStand;
+        }
+    }
+    EXPECT_GT(onTheStand, 0);
+}
+
 TEST_F(Thrower, PaysNothingIntoASlotWithoutLevels)
 {
     Load(R"([{"template": "Game"}])");
