@@ -16,6 +16,7 @@ Interface::Interface()
 {
     World::Current().OnStage(Stage::Pointer, [this] {
         pointers.Update(Service<Devices>());
+        KeepSelectionUsable();
         Navigate();
         Submit();
     });
@@ -27,6 +28,20 @@ Vec2 Interface::move() const
     if (Length(push) < k_pressPoint)
         return {};
     return std::abs(push.x) >= std::abs(push.y) ? Vec2(Sign(push.x), 0) : Vec2(0, Sign(push.y));
+}
+
+// A selected button that stops taking presses, as a shop's does when it refuses a purchase, hands the selection to
+// its nearest neighbour, so that keys and the gamepad keep a place to start from that the player can see.
+void Interface::KeepSelectionUsable()
+{
+    const Ref<Button> button = m_selected ? m_selected->GetComponent<Button>() : Ref<Button>();
+    const bool usable = button && button->interactable;
+    if (button && !usable && m_selected == m_selectedUsable && m_selected->activeInHierarchy()) {
+        widgets.Refresh();
+        if (SceneObject* nearest = NearestSelectable(widgets, *m_selected))
+            m_selected = nearest;
+    }
+    m_selectedUsable = usable ? m_selected : Ref<SceneObject>();
 }
 
 void Interface::Navigate()

@@ -1,6 +1,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/text.h"
 #include "gameplay/features/menu_fixture.h"
 #include "gameplay/features/select_character.h"
@@ -126,6 +127,39 @@ TEST_F(Shop, AStoredChoiceThatWasNeverBoughtIsOnlyOffered)
     EXPECT_EQ(shop().Tiv, 2);
 }
 
+TEST_F(Shop, ClosesOnTheChosenGorillaAndOpensOnItAgain)
+{
+    Boot(400);
+    Open();
+    Click("/Shop/Models/Golden");
+    EXPECT_EQ(shown(), 2);
+    Click("/Shop/Choose");
+    ExpectButton("Not enough coins!", {0.6f, 0.6f, 0.6f, 1}, false);
+
+    Click("/Shop/Back");
+    StepSeconds(0.5);
+    EXPECT_EQ(shown(), 1);
+    Open();
+    EXPECT_EQ(shown(), 1);
+    ExpectButton("Selected", {0, 1, 0, 1}, false);
+    EXPECT_EQ(preference("Vruk"), 0);
+    EXPECT_EQ(wallet(), 400);
+}
+
+TEST_F(Shop, KeysKeepAPlaceToStartFromWhenThePurchaseIsRefused)
+{
+    Boot(400);
+    Open();
+    TapKey("Right");
+    ASSERT_EQ(Service<Interface>().selected(), Find("/Shop/Models/Golden"));
+    TapKey("Enter");
+    TapKey("Down");
+    ASSERT_EQ(Service<Interface>().selected(), Find("/Shop/Choose"));
+    TapKey("Enter");
+    EXPECT_EQ(text("/Shop/Choose/Label"), "Not enough coins!");
+    EXPECT_EQ(Service<Interface>().selected(), Find("/Shop/Models/Golden"));
+}
+
 TEST_F(Shop, TheThrowerAndTheShopShareOneWalletWhateverCopiesTheyHold)
 {
     Boot(490);
@@ -186,7 +220,8 @@ TEST_F(MenuThrower, TheCoinsComeToRestOnTheStandOrFallPastIt)
         const Vec3 at = coin->object().transform().position();
         const float out = Length(Vec2(at.x - stand.x, at.z - stand.z));
         if (at.y > stand.y - k_coinRadius) {
-            EXPECT_LE(out, k_standRadius + k_coinRadius) << "a coin held up at " << at.x << ", " << at.y << ", " << at.z;
+            EXPECT_LE(out, k_standRadius + k_coinRadius)
+                << "a coin held up at " << at.x << ", " << at.y << ", " << at.z;
             ++onTheStand;
         }
     }
