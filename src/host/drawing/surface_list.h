@@ -15,7 +15,8 @@ public:
     explicit SurfaceList(TextureCache& textures) : m_textures(textures) {}
 
     /// What `dropShadow` stands in for casts no shadow of the sun's.
-    void Gather(const View& view, const engine::Mat4& worldToShadow, float fogEnd, const engine::DropShadow* dropShadow);
+    void Gather(const View& view, const engine::Mat4& worldToShadow, float fogEnd,
+                const engine::DropShadow* dropShadow);
 
     std::vector<Surface> casters; ///< By batch.
     std::vector<Surface> solid;   ///< By batch, then near to far.

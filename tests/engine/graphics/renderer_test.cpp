@@ -43,9 +43,12 @@ TEST_F(RendererTest, TheShownDropShadowStandsInForTheSunsShadowOfWhatSharesItsPa
              {"name": "Flat", "components": [{"type": "DropShadow", "radius": 0}]}])");
     const Ref<DropShadow> shown = DropShadow::Shown();
     ASSERT_EQ(shown.get(), Find("/Hero/Skin/Shadow")->GetComponent<DropShadow>().get());
-    for (const auto& [path, standsIn] : std::vector<std::pair<const char*, bool>>{
-             {"/Hero/Skin/Body", true}, {"/Hero/Skin/Body/Hand", true}, {"/Hero/Skin", true},
-             {"/Hero/Carried", false}, {"/Hero", false}, {"/Tree", false}})
+    for (const auto& [path, standsIn] : std::vector<std::pair<const char*, bool>>{{"/Hero/Skin/Body", true},
+                                                                                  {"/Hero/Skin/Body/Hand", true},
+                                                                                  {"/Hero/Skin", true},
+                                                                                  {"/Hero/Carried", false},
+                                                                                  {"/Hero", false},
+                                                                                  {"/Tree", false}})
         EXPECT_EQ(shown->StandsInFor(Get<Transform>(path)), standsIn) << path;
 
     shown->enabled(false);
