@@ -7,7 +7,7 @@ PLAY_PACKAGES=(
     libsdl2-dev libsdl2-ttf-dev libepoxy-dev libopenal-dev
     libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri fonts-dejavu-core fonts-symbola
 )
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format git python3 xvfb xauth xdotool strace)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format git python3 xvfb xauth xdotool strace openbox)
 FUZZ_PACKAGES=(clang-19 libclang-rt-19-dev llvm-19)
 
 install_packages() {

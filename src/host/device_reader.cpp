@@ -114,10 +114,8 @@ void DeviceReader::ReadKey(const SDL_Event& event, Devices& devices)
 void DeviceReader::ReadPointer(const SDL_Event& event, Devices& devices) const
 {
     const auto moveMouse = [&](int x, int y, Vec2 motion) {
-        glm::ivec2 size; // On a dense display the mouse counts in coarser units than pixels.
-        SDL_GetWindowSize(m_window.handle(), &size.x, &size.y);
         // A locked cursor must not wander, unseen, onto a button that the next shot would then click.
-        const Vec2 share = m_cursorLocked ? Vec2(0.5f) : Vec2(x, y) / Vec2(glm::max(size, 1));
+        const Vec2 share = m_cursorLocked ? Vec2(0.5f) : Vec2(x, y) * m_window.pixelsPerPoint() / Vec2(m_window.size());
         devices.MoveMouse(ToScreenPoint(share), motion);
     };
     const auto touch = [&](PointerInput::Phase phase) {

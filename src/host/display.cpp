@@ -38,8 +38,9 @@ void Display::Draw(Quality quality)
 {
     m_counts = {};
     m_painters->textures.Prune();
-    m_painters->scene.Draw(m_window.size(), quality, outlines, m_counts);
-    m_painters->interface.Draw(m_window.size(), m_counts);
+    const glm::ivec2 size = m_window.size();
+    m_painters->scene.Draw(size, quality, outlines, m_counts);
+    m_painters->interface.Draw(size, m_counts);
 }
 
 } // namespace host

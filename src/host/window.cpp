@@ -1,6 +1,7 @@
 #include "host/window.h"
 
 #include <SDL.h>
+#include <epoxy/egl.h>
 
 #include <string_view>
 
@@ -37,6 +38,8 @@ Window::Window(Kind kind, glm::ivec2 size)
     if (FellBackToNoDisplay())
         throw NoDisplay("there is no display");
 
+    // On X too, so that the surface can say how large it really is (see size).
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -55,11 +58,26 @@ Window::Window(Kind kind, glm::ivec2 size)
     SDL_GL_SetSwapInterval(1);
 }
 
+// As the surface that is drawn on measures itself. SDL's own figure can be wrong: it takes a request for full screen as
+// granted, and on X without a window manager nothing grants it, so the window keeps its size while SDL reports the
+// screen's, in or out of full screen.
 glm::ivec2 Window::size() const
 {
     glm::ivec2 size;
-    SDL_GL_GetDrawableSize(handle(), &size.x, &size.y);
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || !eglQuerySurface(display, surface, EGL_WIDTH, &size.x) ||
+        !eglQuerySurface(display, surface, EGL_HEIGHT, &size.y))
+        SDL_GL_GetDrawableSize(handle(), &size.x, &size.y);
     return glm::max(size, 1);
+}
+
+glm::vec2 Window::pixelsPerPoint() const
+{
+    glm::ivec2 points, pixels;
+    SDL_GetWindowSize(handle(), &points.x, &points.y);
+    SDL_GL_GetDrawableSize(handle(), &pixels.x, &pixels.y);
+    return glm::vec2(glm::max(pixels, 1)) / glm::vec2(glm::max(points, 1));
 }
 
 bool Window::minimized() const

@@ -21,8 +21,10 @@ public:
     /// Throws NoDisplay.
     Window(Kind kind, glm::ivec2 size);
 
-    /// In pixels.
+    /// Of what is drawn on, in pixels.
     glm::ivec2 size() const;
+    /// Pointer positions come in points, which on a dense display are larger than pixels.
+    glm::vec2 pixelsPerPoint() const;
     bool minimized() const;
     SDL_Window* handle() const { return m_window.get(); }
 

@@ -25,7 +25,7 @@ LEVEL = {"objects": [
 # Screen points of the menu's buttons, in pixels from the bottom left.
 PLAY, THROW = [340, 510], [340, 206]
 SHOP, TAP = [340, 358], [340, 282]
-GOLDEN, CHOOSE, BACK = [640, 185], [640, 102], [1080, 66]
+GOLDEN, CHOOSE, BACK = [640, 245], [640, 157], [1080, 66]
 COIN = [640, 360]
 
 GOLDEN_MODEL = "/Hero/Skin/Lean/GoldenGorilla"

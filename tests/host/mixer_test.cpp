@@ -4,6 +4,8 @@
 #include "engine/audio/synthesizer.h"
 #include "support/world_fixture.h"
 
+#include <thread>
+
 using namespace engine;
 
 namespace {
@@ -41,6 +43,7 @@ private:
 };
 
 using SilentMixerTest = WorldTest;
+using MixerReadiness = WorldTest;
 
 } // namespace
 
@@ -80,4 +83,18 @@ TEST_F(SilentMixerTest, WithoutADeviceThereIsOneWarningAndTheGameGoesOn)
     mixer.Update({&sounding, 1});
     mixer.Update({});
     EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("silent")));
+}
+
+TEST_F(MixerReadiness, ALoadedClipIsSynthesisedBeforeItFirstPlays)
+{
+    // A tune of some 25 seconds, which takes a good part of a frame to make. Nothing plays it yet.
+    Load(R"([{"components": [{"type": "Camera"}]},
+             {"name": "Band", "components": [{"type": "AudioSource", "clip": "sounds/MusicSea", "loop": true}]}])");
+    host::Mixer mixer(host::SoundDevice::OpenLoopback());
+    for (int tries = 0; mixer.recordings() == 0 && tries < 1000; ++tries) {
+        Step();
+        mixer.Update(Service<AudioScene>().Listen());
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(mixer.recordings(), 1u);
 }

@@ -19,7 +19,9 @@ REGISTER_TYPE(Canvas);
 WidgetPlacement Canvas::ScreenPlacement()
 {
     const Vec2 pixels = glm::max(Service<Screen>().size, 1.0f);
-    const float scale = std::min(pixels.x / k_referenceSize.x, pixels.y / k_referenceSize.y);
+    // By the window's smaller side, so that a narrow or a tall window keeps the text as large as a wide one of that
+    // height would: what is anchored to the edges moves in, and nothing shrinks out of reading.
+    const float scale = std::min(pixels.x, pixels.y) / std::min(k_referenceSize.x, k_referenceSize.y);
     return {{pixels / 2.0f, {scale, 0}, {0, scale}}, pixels / scale};
 }
 

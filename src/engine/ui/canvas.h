@@ -8,7 +8,8 @@ namespace engine {
 /// The root of a tree of widgets. While it is disabled they are neither drawn nor reached by any input.
 class Canvas : public Component {
 public:
-    /// A screen canvas is scaled so that this many interface units just fit the window.
+    /// A screen canvas is scaled so that the smaller side of the window holds as many interface units as the smaller
+    /// side of this: at 1280 x 720 a unit is a pixel.
     static constexpr Vec2 k_referenceSize{1280, 720};
     /// A world canvas at scale 1 has this many interface units to one of the world's.
     static constexpr float k_unitsPerWorldUnit = 100;

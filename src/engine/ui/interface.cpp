@@ -16,6 +16,7 @@ Interface::Interface()
 {
     World::Current().OnStage(Stage::Pointer, [this] {
         pointers.Update(Service<Devices>());
+        KeepSelectionUsable();
         Navigate();
         Submit();
     });
@@ -33,6 +34,20 @@ Vec2 Interface::moveValue() const
 {
     const Vec2 push = m_move.value();
     return Length(push) < k_deadZone ? Vec2() : push;
+}
+
+// A selected button that stops taking presses, as a shop's does when it refuses a purchase, hands the selection to
+// its nearest neighbour, so that keys and the gamepad keep a place to start from that the player can see.
+void Interface::KeepSelectionUsable()
+{
+    const Ref<Button> button = m_selected ? m_selected->GetComponent<Button>() : Ref<Button>();
+    const bool usable = button && button->interactable;
+    if (button && !usable && m_selected == m_selectedUsable && m_selected->activeInHierarchy()) {
+        widgets.Refresh();
+        if (SceneObject* nearest = NearestSelectable(widgets, *m_selected))
+            m_selected = nearest;
+    }
+    m_selectedUsable = usable ? m_selected : Ref<SceneObject>();
 }
 
 void Interface::Navigate()

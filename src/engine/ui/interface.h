@@ -30,12 +30,15 @@ public:
     Vec2 moveValue() const;
 
 private:
+    void KeepSelectionUsable();
     void Navigate();
     void Submit();
 
     Bindings m_move;
     Bindings m_submit;
     Ref<SceneObject> m_selected;
+    /// The selection when it was last seen to be a button that can be pressed.
+    Ref<SceneObject> m_selectedUsable;
 
     Vec2 m_heldDirection;
     double m_nextStepTime = 0;

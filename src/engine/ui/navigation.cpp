@@ -74,4 +74,22 @@ SceneObject* NextSelectable(const WidgetMap& widgets, const SceneObject& from, V
     return best;
 }
 
+SceneObject* NearestSelectable(const WidgetMap& widgets, const SceneObject& from)
+{
+    const Region start = PlacementOf(from).bounds();
+    SceneObject* best = nullptr;
+    float lowest = 0;
+    for (const Entry& entry : widgets.entries()) {
+        const Region to = entry.placement.bounds();
+        // The gap between the edges decides; between centres only breaks a tie.
+        const Vec2 gap = glm::max(glm::max(to.min - start.max, start.min - to.max), 0.0f);
+        const float cost = Length(gap) + k_offCenterCost * Length(to.center() - start.center());
+        if (entry.object != &from && (!best || cost < lowest) && IsSelectable(widgets, entry)) {
+            best = entry.object;
+            lowest = cost;
+        }
+    }
+    return best;
+}
+
 } // namespace engine

@@ -14,4 +14,7 @@ SceneObject* FirstSelectable(const WidgetMap& widgets);
 /// The nearest selectable button along one of the four directions; null when there is none.
 SceneObject* NextSelectable(const WidgetMap& widgets, const SceneObject& from, Vec2 direction);
 
+/// The selectable button nearest to a widget, in any direction; null when there is none.
+SceneObject* NearestSelectable(const WidgetMap& widgets, const SceneObject& from);
+
 } // namespace engine

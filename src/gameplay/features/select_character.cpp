@@ -62,6 +62,7 @@ void SelectCharacter::Declare(Declaration<SelectCharacter>& type)
     type.Call("Vruk1func", &SelectCharacter::Vruk1func);
     type.Call("Vruk2func", &SelectCharacter::Vruk2func);
     type.Call("Vruk3func", &SelectCharacter::Vruk3func);
+    type.Call("ChooseStored", &SelectCharacter::ChooseStored);
 }
 REGISTER_TYPE(SelectCharacter);
 
@@ -78,7 +79,12 @@ void SelectCharacter::OnFirstFrame()
     const Preferences& preferences = Service<Preferences>();
     boughtVruk2 = preferences.GetInt(BoughtKey(2)) == 1;
     boughtVruk3 = preferences.GetInt(BoughtKey(3)) == 1;
-    Tiv = preferences.GetInt(k_choiceKey);
+    ChooseStored();
+}
+
+void SelectCharacter::ChooseStored()
+{
+    Tiv = Service<Preferences>().GetInt(k_choiceKey);
     switch (Tiv) {
     case 0:
         return Vruk1func();

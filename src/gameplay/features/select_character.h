@@ -36,6 +36,9 @@ public:
     void Vruk1func();
     void Vruk2func();
     void Vruk3func();
+    /// Shows the stored choice again, as the shop does when it loads: a shop that closes on a model it only previewed,
+    /// or on a refused purchase, opens again on the player's own gorilla, and leaves that one in view.
+    void ChooseStored();
 
 private:
     void OnFirstFrame() override;

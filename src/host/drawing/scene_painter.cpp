@@ -34,14 +34,12 @@ Weather UnderWater(Weather weather, Color water)
     return weather;
 }
 
-void SetDropShadow(FrameUniforms& frame)
+void SetDropShadow(FrameUniforms& frame, const DropShadow* shadow)
 {
     frame.dropCenter.w = 1;
-    for (const Ref<DropShadow>& shadow : FindComponents<DropShadow>()) {
-        if (shadow->enabled() && shadow->radius > 0) {
-            frame.dropCenter = {shadow->transform().position(), shadow->radius};
-            frame.dropDown = {-shadow->transform().up(), shadow->reach};
-        }
+    if (shadow) {
+        frame.dropCenter = {shadow->transform().position(), shadow->radius};
+        frame.dropDown = {-shadow->transform().up(), shadow->reach};
     }
 }
 
@@ -117,9 +115,10 @@ void ScenePainter::Prepare(const Camera& camera, const View& view)
                         .eye = {view.eye, Time::time()},
                         .toSun = {toSun, ShadowMap::TexelWidth(shadowRadius)},
                         .ranges = {0, 0, camera.nearPlane, camera.farPlane}};
-    m_surfaces.Gather(view, frame.worldToShadow, weather.fogEnd);
+    const Ref<DropShadow> dropShadow = DropShadow::Shown();
+    m_surfaces.Gather(view, frame.worldToShadow, weather.fogEnd, dropShadow);
     SetWeather(frame, m_surfaces.waterAtEye ? UnderWater(weather, *m_surfaces.waterAtEye) : weather);
-    SetDropShadow(frame);
+    SetDropShadow(frame, dropShadow);
 
     gl::Upload(m_uniformBuffer, std::vector{frame}, GL_STREAM_DRAW, GL_UNIFORM_BUFFER);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, m_uniformBuffer);

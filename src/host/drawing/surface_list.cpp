@@ -52,7 +52,7 @@ bool Contains(const Mat4& box, Shape shape, Vec3 point)
 
 } // namespace
 
-void SurfaceList::Gather(const View& view, const Mat4& worldToShadow, float fogEnd)
+void SurfaceList::Gather(const View& view, const Mat4& worldToShadow, float fogEnd, const DropShadow* dropShadow)
 {
     casters.clear();
     solid.clear();
@@ -68,7 +68,8 @@ void SurfaceList::Gather(const View& view, const Mat4& worldToShadow, float fogE
         const float diameter = Length(SizeOf(placed->box)), distance = Distance(Vec3(placed->box[3]), view.eye);
         const float gap = distance - diameter / 2;
         const bool seen = diameter > k_smallestDrawn * distance && gap < fogEnd && view.frustum.Sees(placed->box);
-        const bool casts = renderer.castShadows && diameter > k_smallestCaster * distance && sunView.Sees(placed->box);
+        const bool casts = renderer.castShadows && diameter > k_smallestCaster * distance &&
+                           sunView.Sees(placed->box) && !(dropShadow && dropShadow->StandsInFor(renderer.transform()));
         if (!seen && !casts)
             return;
 

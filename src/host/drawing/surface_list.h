@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/drop_shadow.h"
 #include "engine/graphics/renderer.h"
 #include "host/drawing/mesh_cache.h"
 #include "host/drawing/surface_painter.h"
@@ -13,7 +14,9 @@ class SurfaceList {
 public:
     explicit SurfaceList(TextureCache& textures) : m_textures(textures) {}
 
-    void Gather(const View& view, const engine::Mat4& worldToShadow, float fogEnd);
+    /// What `dropShadow` stands in for casts no shadow of the sun's.
+    void Gather(const View& view, const engine::Mat4& worldToShadow, float fogEnd,
+                const engine::DropShadow* dropShadow);
 
     std::vector<Surface> casters; ///< By batch.
     std::vector<Surface> solid;   ///< By batch, then near to far.

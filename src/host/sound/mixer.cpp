@@ -1,7 +1,10 @@
 #include "host/sound/mixer.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/synthesizer.h"
+#include "engine/content/library.h"
 #include "engine/scene/log.h"
+#include "engine/scene/world.h"
 
 #include <AL/al.h>
 #include <AL/alext.h>
@@ -61,6 +64,9 @@ Mixer::~Mixer()
 
 void Mixer::Update(std::span<const Sounding> soundings)
 {
+    if (!m_device)
+        return;
+    SynthesiseLoadedClips();
     for (Channel& channel : m_channels)
         channel.listed = false;
 
@@ -75,11 +81,31 @@ void Mixer::Update(std::span<const Sounding> soundings)
             Retire(channel);
 }
 
+// A synthesis that stalled the frame that first played its sound could take a tenth of a second for a tune. So each
+// clip begins as soon as it is loaded, which is with its scene, and what is ready moves into OpenAL between frames.
+void Mixer::SynthesiseLoadedClips()
+{
+    const engine::Library& library = engine::Service<engine::Library>();
+    for (const engine::Assets* assets : {&library.fileAssets, &library.sceneAssets})
+        for (const auto& [name, asset] : *assets)
+            if (const auto* clip = dynamic_cast<const engine::AudioClip*>(asset.get()))
+                if (!m_recordings.contains(clip->score()))
+                    m_synthesis.Begin(clip->score());
+    m_synthesis.DropOrphans();
+    if (const SynthesisPool::ScorePointer ready = m_synthesis.FirstReady())
+        Record(ready, m_synthesis.Take(ready));
+}
+
 const Mixer::Recording& Mixer::RecordingOf(const std::shared_ptr<const engine::Score>& score)
 {
     if (const auto known = m_recordings.find(score); known != m_recordings.end())
         return known->second;
+    return Record(score, m_synthesis.Take(score));
+}
 
+const Mixer::Recording& Mixer::Record(const std::shared_ptr<const engine::Score>& score,
+                                      const std::vector<float>& samples)
+{
     // Those that only this map still holds belong to clips that are gone. OpenAL refuses to delete one that is playing.
     std::erase_if(m_recordings, [](const auto& entry) {
         if (entry.first.use_count() == 1)
@@ -87,7 +113,6 @@ const Mixer::Recording& Mixer::RecordingOf(const std::shared_ptr<const engine::S
         return !alIsBuffer(entry.second.buffer);
     });
 
-    const std::vector<float> samples = engine::Synthesize(*score);
     Recording& recording = m_recordings[score];
     recording.duration = static_cast<double>(samples.size()) / engine::k_sampleRate;
     alGenBuffers(1, &recording.buffer);

@@ -140,6 +140,28 @@ TEST_F(InterfaceTest, KeysMoveTheSelectionByPlaceAndRepeatAfterADelayEvenWhilePa
     EXPECT_EQ(clicks, "Below");
 }
 
+TEST_F(InterfaceTest, AButtonThatStopsTakingPressesHandsTheSelectionToItsNearestNeighbour)
+{
+    LoadCanvas({Plain("Far", -400, 0), Plain("Buy", 0, -100), Plain("Near", 0, 20), Plain("Aside", 300, -100)});
+    Service<Interface>().Select(Find("/UI/Buy"));
+    Step();
+    Get<Button>("/UI/Buy").interactable = false;
+    Step();
+    EXPECT_EQ(Selected(), "Near");
+
+    // A selection that was never usable is left where it was put, and Enter on it clicks nothing.
+    Service<Interface>().Select(Find("/UI/Buy"));
+    Step(2);
+    EXPECT_EQ(Selected(), "Buy");
+    // Nor does a button that goes out of sight hand anything on.
+    Get<Button>("/UI/Buy").interactable = true;
+    Step();
+    Find("/UI/Buy")->active(false);
+    Step();
+    EXPECT_EQ(Selected(), "Buy");
+    EXPECT_EQ(clicks, "");
+}
+
 TEST_F(InterfaceTest, APanelTakesTheKeysOnlyWhileItShowsAndItsSubmitIsNoJump)
 {
     LoadCanvas(

@@ -46,13 +46,20 @@ TEST_F(LayoutTest, AWidgetLiesWhereItsRectangleAndTransformSay)
     }
 }
 
-TEST_F(LayoutTest, AWideWindowScalesWidgetsAndKeepsThemInTheirCorners)
+TEST_F(LayoutTest, AWindowScalesWidgetsByItsSmallerSideAndKeepsThemInTheirCorners)
 {
     LoadCanvas(
         R"({"name": "W", "position": [-20, 20, 0], "components": [{"type": "Rectangle", "anchor": "BottomRight"}],
                    "children": [{"name": "Knob", "components": [{"type": "Image"}]}]})");
-    Service<Screen>().size = {2400, 1080};
-    EXPECT_EQ(Corners("/UI/W"), Vec4(2220, 30, 2370, 180));
+    // A unit is a pixel at 1280 x 720, and the smaller side decides elsewhere: narrow, tall or wide.
+    const std::pair<Vec2, float> cases[] = {
+        {{2400, 1080}, 1.5f}, {{640, 480}, 480 / 720.0f}, {{500, 700}, 500 / 720.0f}, {{1280, 720}, 1}};
+    for (const auto& [size, scale] : cases) {
+        Service<Screen>().size = size;
+        EXPECT_THAT(Corners("/UI/W"),
+                    IsWithin(Vec4(size.x - 120 * scale, 20 * scale, size.x - 20 * scale, 120 * scale), 0.001f))
+            << size.x << " x " << size.y;
+    }
 }
 
 TEST_F(LayoutTest, AScreenCanvasStandsApartFromTheTurnAndScaleOfItsParents)

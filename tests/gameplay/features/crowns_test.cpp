@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "gameplay/features/countdown_timer.h"
 #include "gameplay/features/crown_trigger.h"
 #include "gameplay/features/menu_fixture.h"
@@ -148,6 +149,19 @@ TEST_F(Gates, ThreeCrownsOpenTheLevelsButTheBonusWantsAHundredCoins)
     ExpectHint("/ModeSelect/Modes/NoBanana");
     EXPECT_FALSE(active("/ModeSelect/Modes/Bonus"));
     EXPECT_TRUE(locked("Bonus"));
+}
+
+TEST_F(Gates, BothHintsCanShowAtOnceWithoutCoveringEachOther)
+{
+    Boot(0);
+    gates().Func1();
+    gates().Func2Bonus();
+    Step();
+    ASSERT_TRUE(active("/ModeSelect/Modes/NoCrown"));
+    ASSERT_TRUE(active("/ModeSelect/Modes/NoBanana"));
+    EXPECT_FALSE(PlacementOf(*Find("/ModeSelect/Modes/NoCrown"))
+                     .bounds()
+                     .Overlaps(PlacementOf(*Find("/ModeSelect/Modes/NoBanana")).bounds()));
 }
 
 TEST_F(Gates, AHundredCoinsOpenTheBonusAndItsCountdownWithoutSpendingThem)

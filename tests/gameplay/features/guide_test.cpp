@@ -66,7 +66,10 @@ TEST_F(Guide, HopsThroughItsSixPointsAndTheRouteFollowsASecondLater)
     }
     // The far points are reached along the roads.
     EXPECT_GT(route().size(), 2u);
-    EXPECT_EQ(Get<Renderer>("/Guide/Marker").color(), k_red);
+    EXPECT_EQ(Get<Renderer>("/Guide/Marker/Pin").color(), k_red);
+    // The column of light keeps its own see-through gold.
+    EXPECT_LT(Get<Renderer>("/Guide/Marker").color().a, 1);
+    EXPECT_NE(Get<Renderer>("/Guide/Marker").color(), k_red);
 
     Visit("/Walker");
     EXPECT_EQ(marker(), points[5]);

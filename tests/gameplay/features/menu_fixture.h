@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/storage/preferences.h"
+#include "engine/ui/text.h"
 #include "gameplay/game/game_data.h"
 #include "gameplay/game/game_saver.h"
 #include "gameplay/game/wallet.h"

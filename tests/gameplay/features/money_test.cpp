@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "gameplay/features/menu_fixture.h"
 #include "gameplay/features/point.h"
@@ -25,6 +26,16 @@ protected:
 
     static int stored() { return preference(Point::MONEY_KEY); }
 };
+
+TEST_F(Money, LooksUnlikeTheLevelsCoinsWhereverItShows)
+{
+    const Texture* coin = Get<Image>("/Main/Wallet/Icon").sprite.get();
+    ASSERT_TRUE(coin);
+    for (const char* money : {"/TapReward/Money/Icon", "/TapReward/Coin", "/ModeSelect/Modes/Bonus/Coin"}) {
+        ASSERT_TRUE(Get<Image>(money).sprite) << money;
+        EXPECT_NE(Get<Image>(money).sprite.get(), coin) << money;
+    }
+}
 
 TEST_F(Money, TwelveTapsPayTheSmallComboWhichIsStoredAtOnce)
 {

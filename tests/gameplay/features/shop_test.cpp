@@ -1,6 +1,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/text.h"
 #include "gameplay/features/menu_fixture.h"
 #include "gameplay/features/select_character.h"
@@ -129,6 +130,39 @@ TEST_F(Shop, AStoredChoiceThatWasNeverBoughtIsOnlyOffered)
     EXPECT_EQ(shop().Tiv, 2);
 }
 
+TEST_F(Shop, ClosesOnTheChosenGorillaAndOpensOnItAgain)
+{
+    Boot(400);
+    Open();
+    Click("/Shop/Models/Golden");
+    EXPECT_EQ(shown(), 2);
+    Click("/Shop/Choose");
+    ExpectButton("Not enough coins!", {0.6f, 0.6f, 0.6f, 1}, false);
+
+    Click("/Shop/Back");
+    StepSeconds(0.5);
+    EXPECT_EQ(shown(), 1);
+    Open();
+    EXPECT_EQ(shown(), 1);
+    ExpectButton("Selected", {0, 1, 0, 1}, false);
+    EXPECT_EQ(preference("Vruk"), 0);
+    EXPECT_EQ(wallet(), 400);
+}
+
+TEST_F(Shop, KeysKeepAPlaceToStartFromWhenThePurchaseIsRefused)
+{
+    Boot(400);
+    Open();
+    TapKey("Right");
+    ASSERT_EQ(Service<Interface>().selected(), Find("/Shop/Models/Golden"));
+    TapKey("Enter");
+    TapKey("Down");
+    ASSERT_EQ(Service<Interface>().selected(), Find("/Shop/Choose"));
+    TapKey("Enter");
+    EXPECT_EQ(text("/Shop/Choose/Label"), "Not enough coins!");
+    EXPECT_EQ(Service<Interface>().selected(), Find("/Shop/Models/Golden"));
+}
+
 TEST_F(Shop, TheThrowerAndTheShopShareOneWalletWhateverCopiesTheyHold)
 {
     Boot(490);
@@ -168,6 +202,33 @@ TEST_F(Thrower, ThrowsStraightWithoutSpreadPaysForEachThrowAndLetsTheCopyGo)
     EXPECT_EQ(Get<engine::Text>("/Thrower/Coins").text, "020");
     StepSeconds(3.1);
     EXPECT_TRUE(FindComponents<RigidBody>().empty());
+}
+
+using MenuThrower = MenuTest;
+
+TEST_F(MenuThrower, TheCoinsComeToRestOnTheStandOrFallPastIt)
+{
+    Boot(0);
+    ThrowPrefab& thrower = Get<ThrowPrefab>("/Stand/Thrower");
+    for (int throws = 0; throws < 20; ++throws) {
+        thrower.SpawnAndThrow();
+        Step(3);
+    }
+    StepSeconds(1.5);
+    constexpr float k_standRadius = 2.5f; // of the disc that shows
+    constexpr float k_coinRadius = 0.35f;
+    const Vec3 stand = Get<Transform>("/Stand").position();
+    int onTheStand = 0;
+    for (const Ref<RigidBody>& coin : FindComponents<RigidBody>()) {
+        const Vec3 at = coin->object().transform().position();
+        const float out = Length(Vec2(at.x - stand.x, at.z - stand.z));
+        if (at.y > stand.y - k_coinRadius) {
+            EXPECT_LE(out, k_standRadius + k_coinRadius)
+                << "a coin held up at " << at.x << ", " << at.y << ", " << at.z;
+            ++onTheStand;
+        }
+    }
+    EXPECT_GT(onTheStand, 0);
 }
 
 TEST_F(Thrower, PaysNothingIntoASlotWithoutLevels)
