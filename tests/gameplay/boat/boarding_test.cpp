@@ -45,6 +45,11 @@ TEST_F(BoatTest, TheHeroBoardsDrivesAndLeavesByKeys)
     Hold("Movement", {0, 1});
     StepSeconds(2);
     EXPECT_GT(Distance(hero().transform().position(), seat), 2) << "the hero walks, or swims, again";
+
+    // The level's clock ran on meanwhile, and the heads-up display shows it as it runs.
+    const std::string shownTime = Get<Text>("/Level/HUD/Time/Value").text;
+    StepSeconds(1);
+    EXPECT_NE(Get<Text>("/Level/HUD/Time/Value").text, shownTime);
 }
 
 TEST_F(BoatTest, TheBoardButtonShowsOnlyWhenTheHeroComesAlongsideOnFoot)
