@@ -1,7 +1,6 @@
-#include "engine/scene/screen.h"
 #include "engine/ui/button.h"
-#include "engine/ui/layout.h"
 #include "gameplay/features/menu_fixture.h"
+#include "support/screen_layout.h"
 
 namespace {
 
@@ -12,20 +11,12 @@ using MenuLayout = MenuTest;
 TEST_F(MenuLayout, EveryScreensButtonsFitANarrowOrTallWindowWithoutCoveringEachOther)
 {
     Boot();
-    for (const Vec2 size : {Vec2(1280, 720), Vec2(640, 480), Vec2(500, 700)}) {
-        Service<Screen>().size = size;
+    for (const Vec2& size : {Vec2(1280, 720), Vec2(640, 480), Vec2(500, 700)}) {
         for (const char* screen : {"/Main", "/Shop", "/TapReward", "/ModeSelect/Modes"}) {
-            std::vector<std::pair<std::string, Region>> placed;
-            for (const Ref<Button>& button : Find(screen)->GetComponentsInChildren<Button>()) {
-                const Region bounds = PlacementOf(button->object()).bounds();
-                const std::string name = fmt::format("{} at {} x {}", button->object().path(), size.x, size.y);
-                EXPECT_TRUE(glm::all(glm::greaterThanEqual(bounds.min, Vec2(0))) &&
-                            glm::all(glm::lessThanEqual(bounds.max, size)))
-                    << name << " leaves the screen";
-                for (const auto& [other, otherBounds] : placed)
-                    EXPECT_FALSE(bounds.Overlaps(otherBounds)) << name << " covers " << other;
-                placed.emplace_back(name, bounds);
-            }
+            std::vector<const SceneObject*> buttons;
+            for (const Ref<Button>& button : Find(screen)->GetComponentsInChildren<Button>())
+                buttons.push_back(&button->object());
+            ExpectOnScreenApart(buttons, size);
         }
     }
 }
