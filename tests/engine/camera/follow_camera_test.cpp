@@ -23,6 +23,14 @@ protected:
 
     static Transform& eye() { return Get<Transform>("/Eye"); }
 
+    /// With the target looking 20 degrees down, the camera cut straight to where it belongs among the scenery.
+    void CutInLookingDown(const std::string& scenery)
+    {
+        Start(scenery);
+        Get<Transform>("/Target").eulerAngles({20, 0, 0});
+        Get<CameraBrain>("/Eye").ManualUpdate();
+    }
+
     /// Whether the camera is clear of scenery by its near plane's reach, sees the subject's centre, and holds its
     /// picture upright and level, so that the stick's forward is the view's.
     static void ExpectAGoodView()
@@ -82,10 +90,8 @@ TEST_F(FollowCameraTest, ItStaysUnderACeilingThatTheTargetNearlyTouches)
 // The target is 1 above the subject, looking 20 degrees down; the wall stands 0.5 behind the subject's centre.
 TEST_F(FollowCameraTest, WithAWallRightBehindItRisesOverTheSubjectSmoothly)
 {
-    Start(
+    CutInLookingDown(
         R"(, { "name": "Wall", "position": [0, 1.5, -1], "components": [ { "type": "BoxCollider", "size": [30, 3, 1] } ] })");
-    Get<Transform>("/Target").eulerAngles({20, 0, 0});
-    Get<CameraBrain>("/Eye").ManualUpdate();
     Step();
     ExpectAGoodView();
     EXPECT_GT(eye().position().y, 3);
@@ -106,11 +112,9 @@ TEST_F(FollowCameraTest, WithAWallRightBehindItRisesOverTheSubjectSmoothly)
 
 TEST_F(FollowCameraTest, UnderALowRoofAgainstAWallItSwingsAside)
 {
-    Start(R"(,
+    CutInLookingDown(R"(,
         { "name": "Wall", "position": [0, 1.5, -1], "components": [ { "type": "BoxCollider", "size": [30, 3, 1] } ] },
         { "name": "Roof", "position": [0, 2.5, 0], "components": [ { "type": "BoxCollider", "size": [30, 1, 30] } ] })");
-    Get<Transform>("/Target").eulerAngles({20, 0, 0});
-    Get<CameraBrain>("/Eye").ManualUpdate();
     ExpectAGoodView();
     EXPECT_GT(std::abs(eye().position().x), 2.5f);
     EXPECT_LT(eye().position().y, 2 - 0.3f);
@@ -118,10 +122,8 @@ TEST_F(FollowCameraTest, UnderALowRoofAgainstAWallItSwingsAside)
 
 TEST_F(FollowCameraTest, ATargetInsideALowRoofIsBroughtDownUnderItAndTheCameraLooksAlongUnderIt)
 {
-    Start(
+    CutInLookingDown(
         R"(, { "name": "Roof", "position": [0, 1, 0], "components": [ { "type": "BoxCollider", "size": [30, 0.6, 30] } ] })");
-    Get<Transform>("/Target").eulerAngles({20, 0, 0});
-    Get<CameraBrain>("/Eye").ManualUpdate();
     ExpectAGoodView();
     EXPECT_LT(eye().position().y, 0.7f - 0.3f);
     EXPECT_LT(eye().position().z, -9);

@@ -14,6 +14,20 @@ protected:
         Release("Jump");
     }
 
+    /// A roof 0.8 above the floor, with room to crawl under but none to stand.
+    void LoadLowRoof() { LoadHero(Block("Roof", {0, 1.8f, 3}, {4, 1, 2})); }
+
+    /// Crawls in under the low roof and lets go of the stick and the crouch there.
+    void CrawlUnderLowRoof()
+    {
+        LoadLowRoof();
+        Hold("Crouch");
+        Hold("Movement", {0, 1});
+        ASSERT_TRUE(StepUntil([] { return heroPosition().z > 3; }));
+        Release("Crouch");
+        Release("Movement");
+    }
+
     void HangFromLedgeAhead()
     {
         Hold("Movement", {0, 1});
@@ -43,7 +57,7 @@ TEST_F(PlayerStates, WalksSkidsAndBackflips)
 
 TEST_F(PlayerStates, CrawlsUntilThereIsRoomToStand)
 {
-    LoadHero(Block("Roof", {0, 1.8f, 3}, {4, 1, 2}));
+    LoadLowRoof();
     Hold("Crouch");
     ASSERT_TRUE(Reaches("Crouch"));
     Hold("Movement", {0, 1});
@@ -58,12 +72,7 @@ TEST_F(PlayerStates, CrawlsUntilThereIsRoomToStand)
 
 TEST_F(PlayerStates, UnderALowRoofAJumpLeavesTheHeroCrawling)
 {
-    LoadHero(Block("Roof", {0, 1.8f, 3}, {4, 1, 2}));
-    Hold("Crouch");
-    Hold("Movement", {0, 1});
-    ASSERT_TRUE(StepUntil([] { return heroPosition().z > 3; }));
-    Release("Crouch");
-    Release("Movement");
+    CrawlUnderLowRoof();
     Tap("Jump");
     Step(10);
     EXPECT_EQ(state(), "Crawling");
@@ -73,7 +82,7 @@ TEST_F(PlayerStates, UnderALowRoofAJumpLeavesTheHeroCrawling)
 
 TEST_F(PlayerStates, UnderALowRoofAJumpLeavesTheHeroCrouched)
 {
-    LoadHero(Block("Roof", {0, 1.8f, 3}, {4, 1, 2}));
+    LoadLowRoof();
     Hold("Movement", {0, 1});
     ASSERT_TRUE(StepUntil([] { return heroPosition().z > 1.2f; }));
     Release("Movement");
@@ -91,12 +100,7 @@ TEST_F(PlayerStates, UnderALowRoofAJumpLeavesTheHeroCrouched)
 
 TEST_F(PlayerStates, AHitUnderALowRoofKeepsTheHeroLowUntilItIsOutFromUnderIt)
 {
-    LoadHero(Block("Roof", {0, 1.8f, 3}, {4, 1, 2}));
-    Hold("Crouch");
-    Hold("Movement", {0, 1});
-    ASSERT_TRUE(StepUntil([] { return heroPosition().z > 3; }));
-    Release("Crouch");
-    Release("Movement");
+    CrawlUnderLowRoof();
     hero().ApplyDamage(1, heroPosition() + k_forward);
     EXPECT_EQ(state(), "Hurt");
     float lowest = heroPosition().y;
