@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
+#include "gameplay/game/game_loader.h"
 
 #include <fmt/core.h>
 
@@ -24,6 +25,7 @@
 namespace {
 
 using namespace engine;
+using VORDANE::Trellwick::GameLoader;
 using Stopwatch = std::chrono::steady_clock;
 
 constexpr double k_frameTime = 1 / 60.0;
@@ -83,12 +85,14 @@ struct Run {
         Service<DataFolder>().path = data;
     }
 
-    /// Seconds that each frame took, when given somewhere to put them, leaving out the first three of each scene
-    /// (a game over loads the level again), which build it behind the loading screen.
+    /// Seconds that each frame of play took, when given somewhere to put them. Left out are the frames behind the
+    /// loading screen (a game over loads the level again), which parse and build the scene, and the first three of
+    /// each scene, which set it up.
     void Frames(int count, void (*input)(int), std::vector<double>* durations = nullptr)
     {
         for (int frame = 0; frame < count; ++frame) {
             input(frame);
+            const bool wasLoading = Loading();
             const Stopwatch::time_point start = Stopwatch::now();
             world.Step(k_frameTime);
             const double seconds = SecondsSince(start);
@@ -96,12 +100,18 @@ struct Run {
                 m_sceneMarker = first;
                 m_sceneFrames = 0;
             }
-            if (durations && ++m_sceneFrames > 3)
+            if (durations && ++m_sceneFrames > 3 && !wasLoading && !Loading())
                 durations->push_back(seconds);
         }
     }
 
 private:
+    static bool Loading()
+    {
+        const Ref<GameLoader> loader = FindComponent<GameLoader>();
+        return loader && loader->isLoading();
+    }
+
     /// The first object of the scene that does not survive loads; a new one means a new scene.
     static Ref<SceneObject> SceneFirstObject()
     {
