@@ -1,3 +1,4 @@
+#include "gameplay/game/level_score.h"
 #include "gameplay/hero_fixture.h"
 
 namespace {
@@ -11,7 +12,8 @@ protected:
     }
 };
 
-// The pole's sign teaches its leap: from the pole's top, jumping off the way the hero came lands on the cliff.
+// The pole's sign teaches its leap: from the pole's top, where its star is, jumping off the way the hero came lands
+// on the cliff.
 TEST_F(Course, ALeapOffThePolesTopLandsOnTheCliffItStandsOn)
 {
     const Vec3 pole = Get<Transform>("/Pole").position();
@@ -23,7 +25,8 @@ TEST_F(Course, ALeapOffThePolesTopLandsOnTheCliffItStandsOn)
     Hold("Jump");
     ASSERT_TRUE(Reaches("PoleClimbing"));
     Release("Jump");
-    StepSeconds(4);
+    ASSERT_TRUE(StepUntil([] { return Get<LevelScore>("/Level").stars()[0]; }, 8)) << "the top's star is not taken, at " << testing::PrintToString(heroPosition()) << " in " << state();
+    StepSeconds(0.5);
     Release("Movement");
     Hold("Jump");
     ASSERT_TRUE(Reaches("Fall", 0.1));
