@@ -1,5 +1,6 @@
 // Plays scenes of the game headless as a player would, and reports what they cost: the load, the speed against real
-// time, the memory, the allocations of a frame of walking, and the memory after many reloads.
+// time, the slowest frame against the median, the memory, the allocations of a frame of walking, and the memory after
+// many reloads.
 //
 //   level_bench [SCENE...]      the game's three levels by default
 
@@ -8,11 +9,14 @@
 #include "engine/content/scene_loader.h"
 #include "engine/input/devices.h"
 #include "engine/scene/log.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
+#include "gameplay/game/game_loader.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -21,6 +25,7 @@
 namespace {
 
 using namespace engine;
+using VORDANE::Trellwick::GameLoader;
 using Stopwatch = std::chrono::steady_clock;
 
 constexpr double k_frameTime = 1 / 60.0;
@@ -80,14 +85,54 @@ struct Run {
         Service<DataFolder>().path = data;
     }
 
-    void Frames(int count, void (*input)(int))
+    /// Seconds that each frame of play took, when given somewhere to put them. Left out are the frames behind the
+    /// loading screen (a game over loads the level again), which parse and build the scene, and the first three of
+    /// each scene, which set it up.
+    void Frames(int count, void (*input)(int), std::vector<double>* durations = nullptr)
     {
         for (int frame = 0; frame < count; ++frame) {
             input(frame);
+            const bool wasLoading = Loading();
+            const Stopwatch::time_point start = Stopwatch::now();
             world.Step(k_frameTime);
+            const double seconds = SecondsSince(start);
+            if (const Ref<SceneObject> first = SceneFirstObject(); first != m_sceneMarker) {
+                m_sceneMarker = first;
+                m_sceneFrames = 0;
+            }
+            if (durations && ++m_sceneFrames > 3 && !wasLoading && !Loading())
+                durations->push_back(seconds);
         }
     }
+
+private:
+    static bool Loading()
+    {
+        const Ref<GameLoader> loader = FindComponent<GameLoader>();
+        return loader && loader->isLoading();
+    }
+
+    /// The first object of the scene that does not survive loads; a new one means a new scene.
+    static Ref<SceneObject> SceneFirstObject()
+    {
+        for (const auto& object : Service<Scene>().objects())
+            if (!Scene::Survives(*object))
+                return Ref<SceneObject>(*object);
+        return nullptr;
+    }
+
+    Ref<SceneObject> m_sceneMarker;
+    int m_sceneFrames = 0;
 };
+
+/// The slowest frame and the median frame.
+std::pair<double, double> SlowestAndMedian(std::vector<double> durations)
+{
+    const double slowest = *std::ranges::max_element(durations);
+
+    std::ranges::nth_element(durations, durations.begin() + durations.size() / 2);
+    return {slowest, durations[durations.size() / 2]};
+}
 
 void Measure(const std::string& scene, const std::filesystem::path& data)
 {
@@ -100,10 +145,12 @@ void Measure(const std::string& scene, const std::filesystem::path& data)
     const double loadSeconds = SecondsSince(start);
 
     // The level's start holds the hero for a second; after that, a minute of play.
-    run.Frames(90, Walk);
+    std::vector<double> durations;
+    run.Frames(90, Walk, &durations);
     start = Stopwatch::now();
-    run.Frames(k_playedFrames, Play);
+    run.Frames(k_playedFrames, Play, &durations);
     const double speed = k_playedFrames * k_frameTime / SecondsSince(start);
+    const auto [slowest, median] = SlowestAndMedian(durations);
     const auto [afterPlay, peak] = ResidentMegabytes();
 
     // Walking frames that allocate: a pickup or a save may, plain walking should not.
@@ -125,10 +172,11 @@ void Measure(const std::string& scene, const std::filesystem::path& data)
     }
     const double afterReloads = ResidentMegabytes().first;
 
-    fmt::print("{:<8} load {:6.3f} s | {:6.0f} times real time | {:5.1f} MB now, {:5.1f} MB at most | {:2} of {} "
-               "walking frames allocated | {:5.1f} MB after 20 reloads, {:5.1f} MB after {} | {} errors\n",
-               scene, loadSeconds, speed, afterPlay, peak, allocatingFrames, k_walkingFrames, afterFirstReloads,
-               afterReloads, k_reloads, run.errors);
+    fmt::print("{:<8} load {:6.3f} s | {:6.0f} times real time | slowest frame {:6.2f} ms, {:5.1f} times the median | "
+               "{:5.1f} MB now, {:5.1f} MB at most | {:2} of {} walking frames allocated | {:5.1f} MB after 20 "
+               "reloads, {:5.1f} MB after {} | {} errors\n",
+               scene, loadSeconds, speed, slowest * 1000, slowest / median, afterPlay, peak, allocatingFrames,
+               k_walkingFrames, afterFirstReloads, afterReloads, k_reloads, run.errors);
 }
 
 } // namespace

@@ -71,6 +71,23 @@ class Drawing(unittest.TestCase):
             {"name": "Sea", "template": "boat/Sea", "scale": [100, 1, 100]}]}))
         self.assertGreater(blue, red + 60, (red, green, blue))
 
+    def test_a_clouds_edge_stands_out_against_the_clouds_beyond_it(self):
+        # From just behind the hero at the start of the sky, the far edge of the first cloud against a white one that
+        # drifts below and beyond it: a line darker than both, straight ahead.
+        sky = {"type": "Environment", "sunElevation": 40, "sunHeading": 120, "clouds": 0.8,
+               "skyColor": [0.36, 0.42, 0.92, 1], "horizonColor": [0.98, 0.84, 0.9, 1],
+               "groundColor": [0.7, 0.62, 0.95, 1]}  # Level2's
+        rows = self.draw({"objects": [
+            {"name": "Camera", "position": [0, 2.5, 3], "rotation": [20, 0, 0],
+             "components": [{"type": "Camera", "main": True}, sky]},
+            {"name": "Landing", "template": "terrain/Cloud", "position": [0, -2, 2], "scale": [12, 4, 14]},
+            {"name": "Below", "template": "terrain/Puff", "position": [0, -5, 24], "scale": [40, 10, 24]}]},
+            size="640x360")
+        brightness = [sum(row[320]) / 3 for row in rows]
+        lines = [y for y in range(8, len(rows) - 8)
+                 if brightness[y] < 200 and min(brightness[y - 8], brightness[y + 8]) > 230]
+        self.assertTrue(lines, [round(value) for value in brightness[::6]])
+
 
 if __name__ == "__main__":
     unittest.main()

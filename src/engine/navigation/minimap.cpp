@@ -66,6 +66,8 @@ void Minimap::DrawLand(DrawList& list, const FlatPose& world, float unitsPerPixe
     const auto coat = [&](float width, std::optional<Color> color) {
         const float reach = width * unitsPerPixel;
         for (const MapShape& shape : land) {
+            if (!shape.coast && color)
+                continue;
             list.Add(Box{.placement = {world * TurnedClockwise(shape.center, shape.angle), shape.size + 2 * reach},
                          .radius = shape.radius + reach,
                          .top = color.value_or(shape.color)});
@@ -106,6 +108,7 @@ void MapShape::Declare(Declaration<MapShape>& type)
     type.Setting("angle", &MapShape::angle);
     type.Setting("radius", &MapShape::radius).Range(0);
     type.Setting("color", &MapShape::color);
+    type.Setting("coast", &MapShape::coast).Tooltip("Off for a mark on the water, which gets no shallows or shore.");
 }
 
 void Minimap::Declare(Declaration<Minimap>& type)

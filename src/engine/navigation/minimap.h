@@ -12,7 +12,7 @@ public:
     static void Declare(Declaration<PlayerMarker>&) {}
 };
 
-/// A patch of land on a map: a rectangle with round corners, in the world's units.
+/// A patch of land, or a mark on the water, on a map: a rectangle with round corners, in the world's units.
 struct MapShape {
     static void Declare(Declaration<MapShape>& type);
 
@@ -23,6 +23,8 @@ struct MapShape {
     /// Of the corners. The default makes a disc of a square.
     float radius = 1000;
     Color color{0.45f, 0.8f, 0.35f};
+    /// Off for a mark on the water, such as a mission's ring, which then gets no shallows or shore round it.
+    bool coast = true;
 };
 
 /// A round map with the world's z upwards and the tracked object in its middle.

@@ -135,6 +135,12 @@ Ref<NavMesh> NavMesh::Current()
     return mesh;
 }
 
+void NavMesh::OnFirstFrame()
+{
+    if (!built())
+        Build();
+}
+
 bool NavMesh::built() const
 {
     return m_detour != nullptr;

@@ -18,8 +18,9 @@ public:
     bool walkable = true;
 };
 
-/// The surface on which agents find their way, built from the scene's marked colliders the first time an agent asks.
-/// A box collider counts with its own turned box; any other collider with its world bounds.
+/// The surface on which agents find their way, built from the scene's marked colliders in the scene's first frame,
+/// behind its loading screen, or earlier when an agent asks first: a large sea takes a fifth of a second, which
+/// would stall a frame of play. A box collider counts with its own turned box; any other collider with its world bounds.
 class NavMesh : public Component {
 public:
     static void Declare(Declaration<NavMesh>& type);
@@ -51,6 +52,8 @@ public:
 
 private:
     struct Detour;
+
+    void OnFirstFrame() override;
 
     /// Recast lays its polygons on the top of the cell above the ground that they stand for.
     Vec3 OnSurface(Vec3 meshPoint) const;

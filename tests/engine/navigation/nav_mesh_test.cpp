@@ -47,6 +47,14 @@ TEST_F(NavMeshTest, WaysGoRoundTheIslandAndKeepTheirDistance)
     EXPECT_NEAR(std::abs(ashore.back().x) + std::abs(ashore.back().z), 28.28f + 3 * 1.41f, 3);
 }
 
+TEST_F(NavMeshTest, IsBuiltInTheScenesFirstFrameBeforeAnyAgentAsks)
+{
+    // Built on an agent's first request, the mesh of a large sea stalls a frame of play.
+    LoadSea("{}");
+    Step();
+    EXPECT_TRUE(mesh().built());
+}
+
 TEST_F(NavMeshTest, AnAgentSailsRoundBrakesAtItsStoppingDistanceAndWaitsWhileStopped)
 {
     LoadSea(R"({ "name": "Boat", "position": [-60, 0.5, 0],

@@ -1,4 +1,5 @@
 #include "gameplay/boat/boat_minimap.h"
+#include "gameplay/features/mission_trigger.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -34,6 +35,27 @@ TEST_F(MinimapTest, FollowsTheMarkerOrTheBoatAndRestsWhileHidden)
     Destroy(Find("/Boat"));
     Step(2);
     EXPECT_FALSE(map.tracked);
+}
+
+// Seen from the pier, a ring is only an arc at the screen's edge: the map shows each one, in its own yellow, as a mark
+// on the water rather than an island.
+TEST_F(MinimapTest, MarksEveryMissionRingOnTheWater)
+{
+    for (const char* scene : {"BoatBay", "Level0"}) {
+        Restart();
+        LoadNamed(scene);
+        const BoatMinimap& map = Get<BoatMinimap>("/Minimap/Map");
+        for (const Ref<MissionTrigger>& zone : FindComponents<MissionTrigger>()) {
+            const Vec3 center = zone->transform().position();
+            const auto mark = std::ranges::find_if(map.land, [&](const MapShape& shape) {
+                return Distance(shape.center, Vec2(center.x, center.z)) < 1;
+            });
+            ASSERT_NE(mark, map.land.end()) << scene << " " << zone->object().path();
+            EXPECT_FALSE(mark->coast);
+            EXPECT_EQ(mark->size, Vec2(40));
+            EXPECT_GT(mark->color.r, 0.9f);
+        }
+    }
 }
 
 } // namespace

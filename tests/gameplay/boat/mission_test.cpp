@@ -1,4 +1,5 @@
 #include "boat_fixture.h"
+#include "engine/physics/physics.h"
 #include "gameplay/features/collectable_object.h"
 #include "gameplay/features/mission_trigger.h"
 
@@ -123,7 +124,7 @@ TEST_F(MissionTest, WithoutAMissionOrPickupTemplatesNothingIsPlaced)
     EXPECT_TRUE(pickups().empty());
 }
 
-TEST_F(MissionTest, ABoatThatComesInAtFullSpeedCanStopInsideEveryRingClearOfItsFlag)
+TEST_F(MissionTest, ABoatThatComesInAtFullSpeedCanStopInsideEveryRingClearOfItsFlagPiersAndLand)
 {
     struct Case {
         const char* scene;
@@ -167,6 +168,19 @@ TEST_F(MissionTest, ABoatThatComesInAtFullSpeedCanStopInsideEveryRingClearOfItsF
         const float along = Clamp01(Dot(flag - lens, boat - lens) / Dot(boat - lens, boat - lens));
         EXPECT_GT(Distance(flag, boat), 8);
         EXPECT_GT(Distance(flag, lens + (boat - lens) * along), 2);
+
+        // Land and piers keep 10 m beyond the rim, so that the boat may come in from any side and its flag stands
+        // in open water.
+        const Vec2 middle = flat(center);
+        std::array<Ref<Collider>, 64> solids;
+        const int count = Physics::OverlapBox(center + Vec3(0, 1.5f, 0), {40, 2.5f, 40}, k_noRotation, solids,
+                                              {.layers = LayerMask::All(), .triggers = Triggers::Ignore});
+        for (const Ref<Collider>& solid : std::span(solids).first(count)) {
+            const std::string path = solid->object().path();
+            if (path.starts_with(each.zone) || path.starts_with("/Boat") || solid->object().tag == "Water")
+                continue;
+            EXPECT_GT(Distance(flat(solid->ClosestPoint(center + Vec3(0, 1, 0))), middle), 30) << path;
+        }
     }
 }
 

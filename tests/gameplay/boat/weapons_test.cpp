@@ -116,6 +116,26 @@ TEST_F(WeaponsTest, MissilesBringDownTheTowerAndBlowTheCargoApartButSpareTheBoat
     EXPECT_EQ(boat().Health, 100);
 }
 
+// Nothing unseen stands above the reef: a missile aimed over it flies on, and comes down out of sight beyond it.
+TEST_F(WeaponsTest, AMissileAimedOverTheReefFliesOnAndComesDownBeyondIt)
+{
+    const float edge = Get<Transform>("/Sea").localScale().z / 2;
+    PlaceBoat({0, 0, edge - 60}, 0);
+    for (const char* launch : {"/Boat/Hull/Body/MissileLeft/Launch", "/Boat/Hull/Body/MissileRight/Launch"})
+        Get<Transform>(launch).rotation(FromEuler({-25, 0, 0}));
+    FireMissile();
+    ASSERT_EQ(Missiles(), 1);
+    const Ref<MissileScript> missile = FindComponent<MissileScript>();
+    Vec3 last = missile->transform().position();
+    ASSERT_TRUE(StepUntil([&] {
+        if (missile)
+            last = missile->transform().position();
+        return !missile || last.z > edge + 20;
+    }, 3));
+    ASSERT_TRUE(missile) << "it burst " << last.y << " m up, at the reef";
+    EXPECT_TRUE(StepUntil([] { return Missiles() == 0; }, 20)) << "it falls for ever";
+}
+
 TEST_F(WeaponsTest, ABulletKnocksACrateLooseAndSplashesInTheSea)
 {
     const Vec3 cargo = Get<Transform>("/Cargo").position();
