@@ -20,6 +20,8 @@ Interface::Interface()
         Navigate();
         Submit();
     });
+    World::Current().OnStage(Stage::Simulation, [this] { pointers.OnPhysicsStep(); });
+    World::Current().OnStage(Stage::Interpolation, [this] { pointers.EndDueReleases(); });
 }
 
 Vec2 Interface::move() const

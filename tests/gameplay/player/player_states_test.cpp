@@ -56,6 +56,33 @@ TEST_F(PlayerStates, WalksSkidsAndBackflips)
     EXPECT_TRUE(Reaches("Idle"));
 }
 
+TEST_F(PlayerStates, AJumpTappedBetweenTwoFramesIsTheShortHopEvenWhenItWaitsForTheGround)
+{
+    // At 10 frames a second: a held jump, and taps between two frames on the ground and just before landing.
+    const auto peakAfter = [this](float height, const std::function<void()>& tap) {
+        Restart();
+        fps = 10;
+        LoadHero({}, {0, 1.01f + height, 0});
+        EXPECT_TRUE(StepUntil([&] { return hero().isGrounded() || heroPosition().y < 1.5f; }));
+        tap();
+        float peak = 0;
+        EXPECT_TRUE(StepUntil([&] {
+            peak = std::max(peak, heroPosition().y);
+            return hero().verticalVelocity().y < 0 && peak > 1.1f;
+        }));
+        return peak;
+    };
+    const auto betweenFrames = [] {
+        SetKey("Space", true);
+        SetKey("Space", false);
+    };
+    const float full = peakAfter(0, [] { Hold("Jump"); });
+    const float hop = peakAfter(0, betweenFrames);
+    EXPECT_LT(hop, full - 2);
+    EXPECT_NEAR(peakAfter(3, betweenFrames), hop, 0.05f);
+    Release("Jump");
+}
+
 TEST_F(PlayerStates, CrawlsUntilThereIsRoomToStand)
 {
     LoadLowRoof();
