@@ -32,12 +32,6 @@ Vec2 Interface::move() const
     return std::abs(push.x) >= std::abs(push.y) ? Vec2(Sign(push.x), 0) : Vec2(0, Sign(push.y));
 }
 
-Vec2 Interface::moveValue() const
-{
-    const Vec2 push = m_move.value();
-    return Length(push) < k_deadZone ? Vec2() : push;
-}
-
 // A selected button that stops taking presses, as a shop's does when it refuses a purchase, hands the selection to
 // its nearest neighbour, so that keys and the gamepad keep a place to start from that the player can see.
 void Interface::KeepSelectionUsable()
