@@ -61,7 +61,7 @@ bool Preferences::Save()
 
     m_changed = false;
     const std::error_code error =
-        m_mayWrite ? WriteFile(m_path, ToJson(record) + "\n") : std::make_error_code(std::errc::file_exists);
+        m_mayWrite ? WriteFile(m_path, ToJson(record) + "\n") : NotSetAside();
     if (error)
         LogError("cannot write {}: {}", m_path, error.message());
     return !error;
