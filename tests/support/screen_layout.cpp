@@ -3,9 +3,9 @@
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
-#include "engine/ui/widget_group.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget_group.h"
 
 #include <gtest/gtest.h>
 
@@ -52,9 +52,8 @@ Region TextBounds(const Text& text, const WidgetPlacement& placement)
     const float across = rectangle.max.x - rectangle.min.x;
     Vec2 size;
     for (const auto line : std::views::split(std::string_view(text.text), '\n')) {
-        const float width =
-            static_cast<float>(CharacterCount(std::string_view(line.begin(), line.end()))) * k_glyphWidth *
-            text.fontSize * scale;
+        const float width = static_cast<float>(CharacterCount(std::string_view(line.begin(), line.end()))) *
+                            k_glyphWidth * text.fontSize * scale;
         const float rows = text.wrap && across > 0 ? std::max(std::ceil(width / across), 1.0f) : 1;
         size = {std::max(size.x, text.wrap ? std::min(width, across) : width), size.y + rows};
     }
@@ -99,9 +98,9 @@ void ExpectOnScreenApart(const std::vector<const SceneObject*>& widgets, Vec2 si
         if (ShowsNothing(*widget))
             continue;
         const Seen seen = SeenOf(*widget);
-        const std::string name = fmt::format("{} ({:.0f}, {:.0f} to {:.0f}, {:.0f}) at {} x {}", widget->path(),
-                                             seen.box.min.x, seen.box.min.y, seen.box.max.x, seen.box.max.y, size.x,
-                                             size.y);
+        const std::string name =
+            fmt::format("{} ({:.0f}, {:.0f} to {:.0f}, {:.0f}) at {} x {}", widget->path(), seen.box.min.x,
+                        seen.box.min.y, seen.box.max.x, seen.box.max.y, size.x, size.y);
         EXPECT_TRUE(glm::all(glm::greaterThanEqual(seen.box.min, Vec2(0))) &&
                     glm::all(glm::lessThanEqual(seen.box.max, size)))
             << name << " leaves the screen";

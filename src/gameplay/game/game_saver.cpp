@@ -44,8 +44,7 @@ SlotFile OpenSlotFile(const std::string& path, Parser parse)
 
 bool ReplaceSlotFile(const std::string& path, Parser parse, std::string_view bytes)
 {
-    const std::error_code error =
-        OpenSlotFile(path, parse).mayBeReplaced ? WriteFile(path, bytes) : NotSetAside();
+    const std::error_code error = OpenSlotFile(path, parse).mayBeReplaced ? WriteFile(path, bytes) : NotSetAside();
     if (error)
         LogError("cannot write {}: {}", path, error.message());
     return !error;

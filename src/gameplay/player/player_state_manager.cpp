@@ -17,9 +17,9 @@ REGISTER_TYPE(PlayerStateManager);
 
 void PlayerStateManager::Change(int to)
 {
-    const bool standing = to >= 0 && to < std::ssize(m_states) &&
-                          (to == IndexOf<IdlePlayerState>() || to == IndexOf<WalkPlayerState>() ||
-                           to == IndexOf<BrakePlayerState>());
+    const bool standing =
+        to >= 0 && to < std::ssize(m_states) &&
+        (to == IndexOf<IdlePlayerState>() || to == IndexOf<WalkPlayerState>() || to == IndexOf<BrakePlayerState>());
     if (standing && ContainsStateOfType<CrouchPlayerState>() && entity() && entity()->keptLow())
         to = IndexOf<CrouchPlayerState>();
     EntityStateManager<Player>::Change(to);

@@ -46,9 +46,9 @@ void UIHorizontalAutoScroll::OnFrame()
 
     m_moveRepeatTime = now;
     const int selected = SelectedChild();
-    m_currentChild = selected >= 0 ? selected
-                                   : std::clamp(m_currentChild + (direction > 0 ? 1 : -1), 0,
-                                                std::max(m_totalChildren - 1, 0));
+    m_currentChild = selected >= 0
+                         ? selected
+                         : std::clamp(m_currentChild + (direction > 0 ? 1 : -1), 0, std::max(m_totalChildren - 1, 0));
     Scroll();
 }
 

@@ -17,9 +17,8 @@ TEST_F(BoatTest, WhatShowsAboardFitsANarrowOrTallWindowWithoutCoveringItself)
         ASSERT_TRUE(aboard());
 
         std::vector<const SceneObject*> parts;
-        for (const char* path :
-             {"/Boat/Buttons/Leave", "/Minimap/Map", "/Minimap/Map/North", "/Crowns/Pictures/Row",
-              "/Boat/Interface/GameUI/Joystick/Base"})
+        for (const char* path : {"/Boat/Buttons/Leave", "/Minimap/Map", "/Minimap/Map/North", "/Crowns/Pictures/Row",
+                                 "/Boat/Interface/GameUI/Joystick/Base"})
             parts.push_back(Find(path));
         // The joystick's own rectangle is an invisible pad for the thumb, which may lie under anything.
         for (const Transform* part : Get<Transform>("/Boat/Interface/GameUI").children())

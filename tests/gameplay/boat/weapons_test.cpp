@@ -65,16 +65,19 @@ TEST_F(WeaponsTest, MissilesLeaveFromEachSideInTurnUntilTheyRunOut)
 TEST_F(WeaponsTest, EachWeaponFiresOnATapThatIsOverBetweenTwoFrames)
 {
     const std::pair<const char*, std::function<void()>> taps[] = {
-        {"F", [] {
+        {"F",
+         [] {
              SetKey("F", true);
              SetKey("F", false);
          }},
-        {"the missile button", [] {
+        {"the missile button",
+         [] {
              MoveMouse(CenterOf("/Boat/Interface/GameUI/Fire/Missile"));
              SetMouseButton(true);
              SetMouseButton(false);
          }},
-        {"the right mouse button", [] {
+        {"the right mouse button",
+         [] {
              SetMouseButton(true, 1);
              SetMouseButton(false, 1);
          }},

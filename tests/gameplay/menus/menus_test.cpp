@@ -62,8 +62,7 @@ TEST_F(Menus, TheCardInViewIsTheOneThatHoldsTheSelection)
     const auto selectedAndShownCard = [this] {
         const Transform& cards = Get<Transform>("/Menu/View/Cards");
         int selected = -1;
-        for (const Transform* each = &Service<Interface>().selected()->transform(); each;
-             each = each->parent().get()) {
+        for (const Transform* each = &Service<Interface>().selected()->transform(); each; each = each->parent().get()) {
             if (each->parent() == &cards)
                 selected = static_cast<int>(std::ranges::find(cards.children(), each) - cards.children().begin());
         }
@@ -71,7 +70,7 @@ TEST_F(Menus, TheCardInViewIsTheOneThatHoldsTheSelection)
         return std::pair(selected, static_cast<int>(std::lround(position * (cards.children().size() - 1))));
     };
     const std::tuple<const char*, Vec2, int> cases[] = {
-        {"FileSelect", {0.3f, 0}, 0}, {"FileSelect", {0.6f, 0}, 1},  {"FileSelect", {0.4f, 0.9f}, 0},
+        {"FileSelect", {0.3f, 0}, 0},  {"FileSelect", {0.6f, 0}, 1}, {"FileSelect", {0.4f, 0.9f}, 0},
         {"FileSelect", {-0.6f, 0}, 0}, {"FileSelect", {0.1f, 0}, 0}, {"LevelSelect", {1, 0}, 1},
     };
     for (const auto& [scene, stick, card] : cases) {

@@ -130,7 +130,8 @@ TEST_F(PlayerStates, AfterAHitOrAFallUnderALowRoofTheHeroCrawlsOnUntilItIsOutFro
 {
     const std::pair<const char*, void (*)()> exits[] = {
         {"a hit", [] { hero().ApplyDamage(1, heroPosition() - k_forward); }},
-        {"a fall", [] {
+        {"a fall",
+         [] {
              hero().verticalVelocity(k_up * 2.0f);
              hero().states().Change<FallPlayerState>();
          }},
