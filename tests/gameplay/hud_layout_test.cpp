@@ -11,7 +11,7 @@ using HudLayout = WorldTest;
 // size, each clear of the others: the stick's ring of the buttons beside it, the help line of the moves' buttons.
 TEST_F(HudLayout, WhatShowsOnFootFitsAnyWindowWithoutCoveringItself)
 {
-    for (const char* scene : {"Level0", "Practice"}) {
+    for (const char* scene : {"Level0", "Level1", "Level2", "Practice"}) {
         SCOPED_TRACE(scene);
         Restart();
         LoadNamed(scene);
