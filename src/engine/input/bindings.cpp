@@ -18,7 +18,7 @@ Bindings::Bindings(std::string_view actionName, const std::vector<ControlName>& 
 
 bool Bindings::held() const
 {
-    return std::ranges::any_of(m_controls, &Control::held);
+    return std::ranges::any_of(m_controls, &Control::down);
 }
 
 bool Bindings::pressed() const

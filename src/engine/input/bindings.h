@@ -15,6 +15,7 @@ public:
     /// Besides `controls`, the result follows whatever a script feeds to the action `actionName`.
     Bindings(std::string_view actionName, const std::vector<ControlName>& controls);
 
+    /// A tap between two frames is held for the frame that sees it.
     bool held() const;
     /// In this frame. Pressing or releasing a second control while another stays down is neither.
     bool pressed() const;

@@ -26,6 +26,8 @@ struct Control {
     /// The value, or for a tap that is already over, what it was.
     Vec2 reading() const { return pressed && !held() ? valueAtPress : value; }
     bool held() const { return LengthSquared(value) >= k_pressPoint * k_pressPoint; }
+    /// Held, or tapped since the last frame: a tap counts as held for the frame that sees it.
+    bool down() const { return held() || pressed; }
 };
 
 } // namespace engine

@@ -31,7 +31,7 @@ int IndexOf(std::string_view axis)
 
 bool Input::KeyHeld(std::string_view key)
 {
-    return Service<Devices>().control(key).held();
+    return Service<Devices>().control(key).down();
 }
 
 bool Input::KeyReleased(std::string_view key)
@@ -41,7 +41,7 @@ bool Input::KeyReleased(std::string_view key)
 
 bool Input::MouseButtonHeld(int button)
 {
-    return Service<Devices>().mouseButton(button).held();
+    return Service<Devices>().mouseButton(button).down();
 }
 
 bool Input::MouseButtonReleased(int button)

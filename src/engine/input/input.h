@@ -7,7 +7,8 @@
 namespace engine {
 
 /// Keys, mouse buttons and axes read directly, for code that has no action set. Released means: in this
-/// frame. Keys go by the names in control_names.h; mouse button 0 is the left and 1 the right.
+/// frame; a tap between two frames is held for the frame that sees it. Keys go by the names in control_names.h;
+/// mouse button 0 is the left and 1 the right.
 struct Input {
     static bool KeyHeld(std::string_view key);
     static bool KeyReleased(std::string_view key);

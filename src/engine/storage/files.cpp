@@ -29,16 +29,28 @@ std::filesystem::path FullName(const std::filesystem::path& path)
     return (full.empty() ? path : full).lexically_normal();
 }
 
-class UnreadCategory : public std::error_category {
+/// Why the storage keeps a file as it is.
+class KeptCategory : public std::error_category {
 public:
+    enum Reason { k_unread = 1, k_notSetAside };
+
+    static const KeptCategory& instance()
+    {
+        static const KeptCategory category;
+        return category;
+    }
+
     const char* name() const noexcept override { return "storage"; }
-    std::string message(int) const override { return "it could not be read in this run, so it is kept as it is"; }
+    std::string message(int reason) const override
+    {
+        return reason == k_unread ? "it could not be read in this run, so it is kept as it is"
+                                  : "it could not be used, nor set aside, so it is kept as it is";
+    }
 };
 
 std::error_code WasUnread()
 {
-    static const UnreadCategory category;
-    return {1, category};
+    return {KeptCategory::k_unread, KeptCategory::instance()};
 }
 
 class Descriptor {
@@ -135,6 +147,11 @@ std::error_code WriteFile(const std::filesystem::path& path, std::string_view co
     // The new name itself is only safe once the folder is on the disk.
     fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY));
     return {};
+}
+
+std::error_code NotSetAside()
+{
+    return {KeptCategory::k_notSetAside, KeptCategory::instance()};
 }
 
 std::filesystem::path DamagedName(const std::filesystem::path& path)

@@ -30,4 +30,7 @@ bool IsMissing(std::error_code error);
 /// A name beside `path` that ends in ".damaged" and is not taken, under which to keep a file that cannot be used.
 std::filesystem::path DamagedName(const std::filesystem::path& path);
 
+/// Why a file that could not be used, nor moved to its damaged name, is not written over.
+std::error_code NotSetAside();
+
 } // namespace engine

@@ -60,8 +60,7 @@ bool Preferences::Save()
         record.push_back({key, std::visit([](const auto& value) { return Value(value); }, entry)});
 
     m_changed = false;
-    const std::error_code error =
-        m_mayWrite ? WriteFile(m_path, ToJson(record) + "\n") : std::make_error_code(std::errc::file_exists);
+    const std::error_code error = m_mayWrite ? WriteFile(m_path, ToJson(record) + "\n") : NotSetAside();
     if (error)
         LogError("cannot write {}: {}", m_path, error.message());
     return !error;

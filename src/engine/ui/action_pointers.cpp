@@ -56,7 +56,9 @@ void ActionPress::OnFrame()
         input().ConsumePress();
         Press(PlacementOf(target()).center());
     }
-    if (down() && !(input().held() && TakesInput(target())))
+    // A tap that is already over is let go of in the frame that presses it; the pointers keep the widget down
+    // through the next frame's physics steps.
+    if (down() && (input().released() || !(input().held() && TakesInput(target()))))
         Release(input().released() && IsReachable());
 }
 

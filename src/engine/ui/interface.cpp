@@ -20,6 +20,8 @@ Interface::Interface()
         Navigate();
         Submit();
     });
+    World::Current().OnStage(Stage::Simulation, [this] { pointers.OnPhysicsStep(); });
+    World::Current().OnStage(Stage::Interpolation, [this] { pointers.EndDueReleases(); });
 }
 
 Vec2 Interface::move() const
@@ -28,12 +30,6 @@ Vec2 Interface::move() const
     if (Length(push) < k_pressPoint)
         return {};
     return std::abs(push.x) >= std::abs(push.y) ? Vec2(Sign(push.x), 0) : Vec2(0, Sign(push.y));
-}
-
-Vec2 Interface::moveValue() const
-{
-    const Vec2 push = m_move.value();
-    return Length(push) < k_deadZone ? Vec2() : push;
 }
 
 // A selected button that stops taking presses, as a shop's does when it refuses a purchase, hands the selection to

@@ -26,8 +26,6 @@ public:
 
     /// The direction that the player is pushing: one unit along one axis, or zero.
     Vec2 move() const;
-    /// The move action as it stands, zero within the input dead zone: a gentle push that `move` does not count yet.
-    Vec2 moveValue() const;
 
 private:
     void KeepSelectionUsable();

@@ -43,6 +43,8 @@ void Pointers::Handle(const PointerInput& input)
     m_mouseSeen |= input.id == k_mousePointer;
     Drag(input.id, input.position);
 
+    if (input.phase == Phase::Down)
+        EndIfDue(input.id);
     const Grip* grip = Find(input.id);
     if (input.phase == Phase::Down && !grip)
         PressAt(input);
@@ -87,6 +89,7 @@ bool Pointers::Offer(const PointerInput& input, SceneObject& widget)
 
 bool Pointers::Press(std::int64_t id, SceneObject& widget, Vec2 position)
 {
+    EndIfDue(id);
     if (IsHeld(widget))
         return false;
     m_grips.push_back({id, 0, widget, position, position});
@@ -97,7 +100,7 @@ bool Pointers::Press(std::int64_t id, SceneObject& widget, Vec2 position)
 void Pointers::Drag(std::int64_t id, Vec2 position)
 {
     Grip* grip = Find(id);
-    if (!grip || grip->position == position)
+    if (!grip || grip->releaseDue || grip->position == position)
         return;
     const PointerEvent event{position, position - std::exchange(grip->position, position)};
     const bool far = Distance(grip->start, position) > k_clickSlack * Canvas::ScreenPlacement().pose.scale();
@@ -110,14 +113,47 @@ void Pointers::Drag(std::int64_t id, Vec2 position)
 
 void Pointers::Release(std::int64_t id, bool click)
 {
-    const Grip* found = Find(id);
-    if (!found)
+    Grip* found = Find(id);
+    if (!found || found->releaseDue)
         return;
-    const Grip grip = *found;
-    std::erase_if(m_grips, [&](const Grip& each) { return each.id == id; });
+    found->clicks = click;
+    if (found->pressedInFrame == Time::frame() && !found->stepped)
+        found->releaseDue = true;
+    else
+        End(Grip(*found));
+}
+
+void Pointers::OnPhysicsStep()
+{
+    for (Grip& grip : m_grips)
+        grip.stepped = true;
+}
+
+void Pointers::EndDueReleases()
+{
+    // Nothing steps while the game is paused.
+    const bool paused = Time::timeScale() <= 0;
+    std::vector<Grip> due;
+    for (const Grip& grip : m_grips) {
+        if (grip.releaseDue && (grip.stepped || paused))
+            due.push_back(grip);
+    }
+    for (const Grip& grip : due)
+        End(grip);
+}
+
+void Pointers::EndIfDue(std::int64_t id)
+{
+    if (const Grip* grip = Find(id); grip && grip->releaseDue)
+        End(Grip(*grip));
+}
+
+void Pointers::End(const Grip& grip)
+{
+    std::erase_if(m_grips, [&](const Grip& each) { return each.id == grip.id; });
     if (grip.widget)
         Hooks::PointerUp(*grip.widget, {grip.position});
-    if (click)
+    if (grip.clicks)
         Bubble(grip.widget, Hooks::PointerClick, {grip.position});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/devices.h"
+#include "engine/scene/time.h"
 #include "engine/ui/widget_map.h"
 
 namespace engine {
@@ -15,6 +16,10 @@ public:
     explicit Pointers(WidgetMap& widgets) : m_widgets(widgets) {}
 
     void Update(const Devices& devices);
+    void OnPhysicsStep();
+    /// Once the frame's physics steps are over: ends the grips that were let go of before a step could see them
+    /// held, once one has.
+    void EndDueReleases();
 
     // For components that work a widget in a pointer's place.
 
@@ -35,11 +40,21 @@ private:
         Vec2 position;
         /// It has dragged something above its widget, so it will not click.
         bool scrolled = false;
+        /// A widget let go of in the frame that pressed it, before a physics step has run, stays down until one has,
+        /// and is then released and clicked, so that what reads it once a step, like a fire button, sees a tap
+        /// between two frames too.
+        long pressedInFrame = Time::frame();
+        bool stepped = false;
+        bool releaseDue = false;
+        bool clicks = false;
     };
 
     void Handle(const PointerInput& input);
     void PressAt(const PointerInput& input);
     bool Offer(const PointerInput& input, SceneObject& widget);
+    /// A new press of a pointer first ends its last one's due release.
+    void EndIfDue(std::int64_t id);
+    void End(const Grip& grip);
     bool IsStillOver(const Grip& grip);
     void Hover(Vec2 position);
 

@@ -63,7 +63,7 @@ public:
     template <class TState>
     void Change()
     {
-        Change(static_cast<int>(std::ranges::find(m_states, std::type_index(typeid(TState))) - m_states.begin()));
+        Change(IndexOf<TState>());
     }
 
     void Change(const EntityState<T>* to)
@@ -116,6 +116,13 @@ public:
 
 protected:
     virtual typename EntityState<T>::List GetStateList() = 0;
+
+    /// The state's position in the list, or one past its end.
+    template <class TState>
+    int IndexOf() const
+    {
+        return static_cast<int>(std::ranges::find(m_states, std::type_index(typeid(TState))) - m_states.begin());
+    }
 
     void OnFirstFrame() override
     {

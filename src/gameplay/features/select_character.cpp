@@ -10,6 +10,7 @@ using namespace VORDANE::Trellwick;
 namespace {
 
 constexpr Color k_refusedGrey{0.6f, 0.6f, 0.6f, 1};
+constexpr const char* k_notSaved = "Could not save!";
 
 constexpr const char* k_choiceKey = "Vruk";
 
@@ -153,11 +154,14 @@ void SelectCharacter::TryBuyVruk(int id, int price)
     const std::string key = BoughtKey(id);
     const std::optional<int> before = StoredInt(key);
     const bool affordable = data && !data->levels.empty() && Wallet(saveIndex).coins() >= price;
-    if (!affordable || !StoreNow(key, 1))
+    if (!affordable)
         return SetButtonState("Not enough coins!", k_refusedGrey, false);
+    // The coins were there: what failed is the disk, and the player should not go and earn more for that.
+    if (!StoreNow(key, 1))
+        return SetButtonState(k_notSaved, k_refusedGrey, false);
     if (!SpendFromLevel0(price)) {
         StoreNow(key, before);
-        return SetButtonState("Not enough coins!", k_refusedGrey, false);
+        return SetButtonState(k_notSaved, k_refusedGrey, false);
     }
 
     (id == 3 ? boughtVruk3 : boughtVruk2) = true;

@@ -13,7 +13,9 @@ using Parser = std::optional<GameData> (*)(std::string_view);
 
 struct SlotFile {
     std::optional<GameData> data;
-    bool mayBeReplaced = true; ///< False for a file that could not be read, or a damaged one that could not be moved.
+    /// False for a damaged file that could not be moved. (The storage itself refuses to replace one that it could
+    /// not read.)
+    bool mayBeReplaced = true;
 };
 
 SlotFile OpenSlotFile(const std::string& path, Parser parse)
@@ -29,7 +31,7 @@ SlotFile OpenSlotFile(const std::string& path, Parser parse)
         if (!failedBefore)
             LogError("cannot read {}: {}; it stays as it is, and nothing is saved over it in this run", path,
                      error.message());
-        return {std::nullopt, false};
+        return {};
     }
     if (std::optional<GameData> data = parse(bytes))
         return {std::move(data)};
@@ -42,8 +44,7 @@ SlotFile OpenSlotFile(const std::string& path, Parser parse)
 
 bool ReplaceSlotFile(const std::string& path, Parser parse, std::string_view bytes)
 {
-    const std::error_code error =
-        OpenSlotFile(path, parse).mayBeReplaced ? WriteFile(path, bytes) : std::make_error_code(std::errc::file_exists);
+    const std::error_code error = OpenSlotFile(path, parse).mayBeReplaced ? WriteFile(path, bytes) : NotSetAside();
     if (error)
         LogError("cannot write {}: {}", path, error.message());
     return !error;

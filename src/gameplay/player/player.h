@@ -82,6 +82,8 @@ public:
     /// (a hit, a fall, a spring) leaves the hero crouched until it is out from under the roof, not pushed into the
     /// floor.
     void Crouch(bool crouched);
+    /// A crouch has ended under a roof too low to stand up, and the hero is not out from under it yet.
+    bool keptLow() const { return m_standUpWhenThereIsRoom; }
     /// Turns its up back to the world's, unless a gravity field has it.
     void StandUpright();
 

@@ -55,16 +55,35 @@ void PlayerInputManager::OnFirstFrame()
 
 void PlayerInputManager::OnFrame()
 {
-    if (Pressed(m_jump))
+    NoteJump();
+}
+
+void PlayerInputManager::NoteJump()
+{
+    if (std::exchange(m_jumpNotedFrame, Time::frame()) == Time::frame())
+        return;
+    if (Pressed(m_jump)) {
         m_lastJumpTime = Time::time();
+        m_jumpLetGo = false;
+    }
+    m_jumpLetGo |= m_jump && m_jump->released();
 }
 
 bool PlayerInputManager::GetJumpDown()
 {
+    NoteJump();
     if (!m_lastJumpTime || Time::time() - *m_lastJumpTime >= k_jumpBuffer)
         return false;
     m_lastJumpTime.reset();
+    if (m_jumpLetGo)
+        m_jumpLetGoHandedOverFrame = Time::frame();
     return true;
+}
+
+bool PlayerInputManager::GetJumpUp()
+{
+    NoteJump();
+    return (m_jump && m_jump->released()) || m_jumpLetGoHandedOverFrame == Time::frame();
 }
 
 Vec3 PlayerInputManager::GetMovementDirection() const

@@ -28,7 +28,9 @@ public:
 
     /// True once for each press, and up to k_jumpBuffer after it. Asking uses the press up, so ask last.
     bool GetJumpDown();
-    bool GetJumpUp() const { return m_jump && m_jump->released(); }
+    /// Also true in the frame in which `GetJumpDown` hands over a press that has been let go of since, so that the
+    /// jump it starts hears of the release after it.
+    bool GetJumpUp();
     bool GetRun() const { return Held(m_run); }
     bool GetRunUp() const { return m_run && m_run->released(); }
     bool GetSwimUpward() const { return Held(m_swimUpward); }
@@ -68,12 +70,18 @@ private:
     static float RemapToDeadzone(float value);
 
     void CacheActions();
+    /// Takes in this frame's press and release of the jump, once a frame, for whichever asks first: the hero may
+    /// step before this component's own frame hook.
+    void NoteJump();
 
     Ref<InputAction> m_movement, m_run, m_jump, m_dive, m_swimUpward, m_spin, m_pickAndDrop, m_crouch;
     Ref<InputAction> m_airDive, m_stomp, m_releaseLedge, m_pause, m_look, m_glide, m_dash, m_grindBrake;
     Ref<Camera> m_camera;
     float m_movementDirectionUnlockTime = 0;
     std::optional<float> m_lastJumpTime;
+    bool m_jumpLetGo = false; ///< Since the press that `m_lastJumpTime` keeps.
+    long m_jumpNotedFrame = 0;
+    long m_jumpLetGoHandedOverFrame = 0;
 };
 
 } // namespace VORDANE::Trellwick

@@ -21,7 +21,13 @@ void UIHorizontalAutoScroll::OnFirstFrame()
 
 void UIHorizontalAutoScroll::OnFrame()
 {
-    const float direction = Service<Interface>().moveValue().x;
+    // The interface has moved the selection already in this frame.
+    if (const int selected = SelectedChild(); selected >= 0 && selected != m_currentChild) {
+        m_currentChild = selected;
+        Scroll();
+    }
+
+    const float direction = Service<Interface>().move().x;
     if (direction == 0) {
         m_moving = false;
         m_moveInitTime = m_moveRepeatTime = 0;
@@ -39,8 +45,26 @@ void UIHorizontalAutoScroll::OnFrame()
         return;
 
     m_moveRepeatTime = now;
-    m_currentChild = std::clamp(m_currentChild + (direction > 0 ? 1 : -1), 0, std::max(m_totalChildren - 1, 0));
+    const int selected = SelectedChild();
+    m_currentChild = selected >= 0
+                         ? selected
+                         : std::clamp(m_currentChild + (direction > 0 ? 1 : -1), 0, std::max(m_totalChildren - 1, 0));
     Scroll();
+}
+
+int UIHorizontalAutoScroll::SelectedChild() const
+{
+    const Ref<Transform> content = m_scrollRect->content();
+    const Ref<SceneObject> selected = Service<Interface>().selected();
+    if (!content || !selected)
+        return -1;
+    for (const Transform* each = &selected->transform(); each; each = each->parent().get()) {
+        if (each->parent() == content) {
+            const auto& cards = content->children();
+            return static_cast<int>(std::ranges::find(cards, each) - cards.begin());
+        }
+    }
+    return -1;
 }
 
 void UIHorizontalAutoScroll::Scroll()

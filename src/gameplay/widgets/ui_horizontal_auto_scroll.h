@@ -5,7 +5,9 @@
 
 namespace VORDANE::Trellwick {
 
-/// Glides a row of cards along, one card for each step of the move input.
+/// Glides a row of cards along, one card for each step of the move input. It steps on the push that moves the
+/// interface's selection, and keeps in view the card that holds the selection, wherever that went (past a locked
+/// card, or by the mouse), so that the card in view is always the one that Enter works.
 class UIHorizontalAutoScroll : public Component {
 public:
     static void Declare(Declaration<UIHorizontalAutoScroll>& type);
@@ -19,6 +21,9 @@ protected:
     void OnFrame() override;
 
 private:
+    /// The position among the cards of the one that holds the interface's selection, or -1.
+    int SelectedChild() const;
+
     static constexpr float k_inputRepeatDelay = 0.1f; ///< Seconds between the steps of a held input.
 
     int m_currentChild = 0;

@@ -20,9 +20,9 @@ TEST_F(DevicesTest, ATapBetweenTwoFramesIsSeenForOneFrame)
 {
     devices.SetButton("Space", true);
     devices.SetButton("Space", false);
-    EXPECT_TRUE(jump.pressed() && jump.released() && !jump.held());
+    EXPECT_TRUE(jump.pressed() && jump.released() && jump.held());
     Step();
-    EXPECT_FALSE(jump.pressed() || jump.released());
+    EXPECT_FALSE(jump.pressed() || jump.released() || jump.held());
 }
 
 TEST_F(DevicesTest, ASecondControlNeitherPressesNorReleasesAHeldAction)

@@ -20,8 +20,8 @@ TEST_F(BoatTest, WhatShowsAboardFitsANarrowOrTallWindowWithoutCoveringItself)
         ASSERT_TRUE(aboard());
 
         std::vector<const SceneObject*> parts;
-        for (const char* path :
-             {"/Boat/Buttons/Leave", "/Minimap/Map", "/Crowns/Pictures/Row", "/Boat/Interface/GameUI/Joystick/Base"})
+        for (const char* path : {"/Boat/Buttons/Leave", "/Minimap/Map", "/Minimap/Map/North", "/Crowns/Pictures/Row",
+                                 "/Boat/Interface/GameUI/Joystick/Base"})
             parts.push_back(Find(path));
         // The joystick's own rectangle is an invisible pad for the thumb, which may lie under anything.
         for (const Transform* part : Get<Transform>("/Boat/Interface/GameUI").children())
@@ -29,7 +29,7 @@ TEST_F(BoatTest, WhatShowsAboardFitsANarrowOrTallWindowWithoutCoveringItself)
                 parts.push_back(&part->object());
         std::erase_if(parts, [](const SceneObject* part) { return !part->activeInHierarchy(); });
 
-        for (const Vec2& size : {Vec2(1280, 720), Vec2(640, 480), Vec2(500, 700)})
+        for (const Vec2& size : k_windowSizes)
             ExpectOnScreenApart(parts, size);
     }
 }

@@ -62,6 +62,44 @@ TEST_F(WeaponsTest, MissilesLeaveFromEachSideInTurnUntilTheyRunOut)
     EXPECT_NEAR(rounds - guns().Ammo_Machinegun, 9, 1) << "one round every 0.12 seconds";
 }
 
+TEST_F(WeaponsTest, EachWeaponFiresOnATapThatIsOverBetweenTwoFrames)
+{
+    const std::pair<const char*, std::function<void()>> taps[] = {
+        {"F",
+         [] {
+             SetKey("F", true);
+             SetKey("F", false);
+         }},
+        {"the missile button",
+         [] {
+             MoveMouse(CenterOf("/Boat/Interface/GameUI/Fire/Missile"));
+             SetMouseButton(true);
+             SetMouseButton(false);
+         }},
+        {"the right mouse button",
+         [] {
+             SetMouseButton(true, 1);
+             SetMouseButton(false, 1);
+         }},
+    };
+    for (const auto& [way, tap] : taps) {
+        SCOPED_TRACE(way);
+        const int missiles = guns().Ammo_Missile;
+        for (int time = 0; time < 2; ++time) {
+            tap();
+            Step();
+            StepSeconds(guns().Missile_Firing_Interval + 0.1);
+        }
+        EXPECT_EQ(missiles - guns().Ammo_Missile, 2);
+    }
+
+    const int rounds = guns().Ammo_Machinegun;
+    SetMouseButton(true);
+    SetMouseButton(false);
+    Step();
+    EXPECT_EQ(rounds - guns().Ammo_Machinegun, 1) << "the left mouse button";
+}
+
 TEST_F(WeaponsTest, BulletsSinkAnEnemyWhichLeavesTheRadarAndBreaksUp)
 {
     const Vec3 target = enemy().transform().position();

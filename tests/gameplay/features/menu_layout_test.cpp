@@ -1,4 +1,5 @@
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "gameplay/features/menu_fixture.h"
 #include "support/screen_layout.h"
 
@@ -7,16 +8,20 @@ namespace {
 using MenuLayout = MenuTest;
 
 // The interface scales by the window's smaller side, so a narrow or a tall window has fewer units across than
-// 1280 x 720: every button of each screen must still lie on it, clear of the others.
-TEST_F(MenuLayout, EveryScreensButtonsFitANarrowOrTallWindowWithoutCoveringEachOther)
+// 1280 x 720: every button and every line of text of each screen must still lie on it, clear of the others.
+TEST_F(MenuLayout, EveryScreensButtonsAndWordsFitANarrowOrTallWindowWithoutCoveringEachOther)
 {
     Boot();
-    for (const Vec2& size : {Vec2(1280, 720), Vec2(640, 480), Vec2(500, 700)}) {
+    for (const Vec2& size : k_windowSizes) {
         for (const char* screen : {"/Main", "/Shop", "/TapReward", "/ModeSelect/Modes"}) {
-            std::vector<const SceneObject*> buttons;
+            std::vector<const SceneObject*> parts;
             for (const Ref<Button>& button : Find(screen)->GetComponentsInChildren<Button>())
-                buttons.push_back(&button->object());
-            ExpectOnScreenApart(buttons, size);
+                parts.push_back(&button->object());
+            for (const Ref<Text>& text : Find(screen)->GetComponentsInChildren<Text>()) {
+                if (!text->object().GetComponentInParent<Button>())
+                    parts.push_back(&text->object());
+            }
+            ExpectOnScreenApart(parts, size);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "gameplay/features/menu_fixture.h"
 #include "gameplay/features/point.h"
 #include "gameplay/features/tap_coin.h"
+#include "support/screen_layout.h"
 
 #include <limits>
 
@@ -34,6 +35,35 @@ TEST_F(Money, LooksUnlikeTheLevelsCoinsWhereverItShows)
     for (const char* money : {"/TapReward/Money/Icon", "/TapReward/Coin", "/ModeSelect/Modes/Bonus/Coin"}) {
         ASSERT_TRUE(Get<Image>(money).sprite) << money;
         EXPECT_NE(Get<Image>(money).sprite.get(), coin) << money;
+    }
+}
+
+TEST_F(Money, TheBanknoteLiesWhollyInsideItsPicture)
+{
+    const Texture& note = *Get<Image>("/TapReward/Coin").sprite;
+    const Pixels pixels = PaintTexture(note.size, note.layers);
+    int edgeAlpha = 0;
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            const bool edge = x == 0 || y == 0 || x == pixels.width - 1 || y == pixels.height - 1;
+            if (edge)
+                edgeAlpha = std::max<int>(edgeAlpha, pixels.rgba[4 * (y * pixels.width + x) + 3]);
+        }
+    }
+    EXPECT_EQ(edgeAlpha, 0) << "the frame cuts the note";
+}
+
+TEST_F(Money, TheRisingRewardStaysClearOfTheComboBanner)
+{
+    for (int tap = 1; tap <= 10; ++tap) {
+        Tap();
+        StepSeconds(0.1);
+    }
+    ASSERT_TRUE(comboShown());
+    Tap();
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        EXPECT_TRUE(SeenApart(*Find("/TapReward/Plus"), *Find("/TapReward/Combo/Banner"))) << "frame " << frame;
     }
 }
 

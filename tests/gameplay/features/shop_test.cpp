@@ -115,7 +115,7 @@ TEST_F(Shop, APaymentOrAPurchaseThatCannotBeSavedBuysNothing)
         EXPECT_EQ(TakeErrors().size(), 1u);
         std::filesystem::remove(blocker);
         EXPECT_EQ(preference("BoughtVruk2"), -1);
-        ExpectButton("Not enough coins!", Color{0.6f, 0.6f, 0.6f, 1}, false);
+        ExpectButton("Could not save!", Color{0.6f, 0.6f, 0.6f, 1}, false);
         Boot();
         EXPECT_EQ(wallet(), 600);
         EXPECT_EQ(shown(), 1);

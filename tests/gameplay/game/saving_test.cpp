@@ -94,11 +94,19 @@ TEST_P(Saving, ASlotThatCannotBeReadNowIsKeptAndNotSavedOverForTheRun)
     Wallet(0).Open();
     const GameData stored = Wallet(0).Add(40).value();
     Boot();
+    const auto refused = testing::AllOf(testing::HasSubstr("cannot write " + slotFile()),
+                                        testing::HasSubstr("it could not be read in this run"));
+    // Matched only once there are descriptors again, which the sanitizers' checks of the matchers need.
+    std::vector<std::string> readErrors, saveErrors;
     {
         const NoFreeDescriptors exhausted;
         EXPECT_EQ(saver().Load(0), std::nullopt);
+        readErrors = TakeErrors();
+        EXPECT_FALSE(saver().Save(GameData::Create(), 0));
+        saveErrors = TakeErrors();
     }
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot read " + slotFile())));
+    EXPECT_THAT(readErrors, testing::ElementsAre(testing::HasSubstr("cannot read " + slotFile())));
+    EXPECT_THAT(saveErrors, testing::Each(refused));
     EXPECT_TRUE(TakeWarnings().empty()) << "not damaged";
 
     // Readable again, but what was shown as empty in this run must not be replaced by a new game.
@@ -108,7 +116,7 @@ TEST_P(Saving, ASlotThatCannotBeReadNowIsKeptAndNotSavedOverForTheRun)
     EXPECT_FALSE(std::filesystem::exists(slotFile() + ".damaged"));
 
     Boot();
-    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("cannot write " + slotFile())));
+    EXPECT_THAT(TakeErrors(), testing::Each(refused));
     EXPECT_EQ(saver().Load(0), stored);
 }
 

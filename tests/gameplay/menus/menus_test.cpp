@@ -56,20 +56,39 @@ TEST_F(Menus, AHeldDirectionScrollsOneCardAndThenRepeats)
     EXPECT_EQ(Watched("/Menu/View:ScrollView.horizontalPosition"), "1.0");
 }
 
-TEST_F(Menus, AGentleStickScrollsTooButNotOneWithinTheDeadZone)
+TEST_F(Menus, TheCardInViewIsTheOneThatHoldsTheSelection)
 {
-    const std::pair<Vec2, const char*> cases[] = {
-        {{0.3f, 0}, "0.25"}, {{0.4f, 0.9f}, "0.25"}, {{-0.3f, 0}, "0.0"}, {{0.1f, 0}, "0.0"}};
-    for (const auto& [stick, position] : cases) {
-        SCOPED_TRACE(stick.x);
+    // The positions of the save card or level card that holds the selection, and of the one in view.
+    const auto selectedAndShownCard = [this] {
+        const Transform& cards = Get<Transform>("/Menu/View/Cards");
+        int selected = -1;
+        for (const Transform* each = &Service<Interface>().selected()->transform(); each; each = each->parent().get()) {
+            if (each->parent() == &cards)
+                selected = static_cast<int>(std::ranges::find(cards.children(), each) - cards.children().begin());
+        }
+        const float position = std::stof(Watched("/Menu/View:ScrollView.horizontalPosition"));
+        return std::pair(selected, static_cast<int>(std::lround(position * (cards.children().size() - 1))));
+    };
+    const std::tuple<const char*, Vec2, int> cases[] = {
+        {"FileSelect", {0.3f, 0}, 0},  {"FileSelect", {0.6f, 0}, 1}, {"FileSelect", {0.4f, 0.9f}, 0},
+        {"FileSelect", {-0.6f, 0}, 0}, {"FileSelect", {0.1f, 0}, 0}, {"LevelSelect", {1, 0}, 1},
+    };
+    for (const auto& [scene, stick, card] : cases) {
+        SCOPED_TRACE(testing::Message() << scene << " " << stick.x << ", " << stick.y);
         Restart();
-        LoadNamed("FileSelect");
+        LoadNamed(scene);
         StepSeconds(1);
         Hold("Navigate", stick);
-        StepSeconds(0.45);
+        StepSeconds(0.3);
         Release("Navigate");
-        EXPECT_EQ(Watched("/Menu/View:ScrollView.horizontalPosition"), position);
+        StepSeconds(0.3);
+        EXPECT_EQ(selectedAndShownCard(), std::pair(card, card));
     }
+
+    // However else the selection moves, the view follows.
+    Service<Interface>().Select(&FindComponents<UILevelCard>().back()->play->object());
+    StepSeconds(0.3);
+    EXPECT_EQ(selectedAndShownCard(), std::pair(2, 2));
 }
 
 TEST_F(Menus, ALevelThatAsksForStarsIsOpenedByThemAlone)

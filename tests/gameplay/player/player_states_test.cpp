@@ -1,6 +1,7 @@
 #include "gameplay/entity/gravity_field.h"
 #include "gameplay/hero_fixture.h"
 #include "gameplay/player/pickable.h"
+#include "gameplay/player/states/player_states.h"
 
 namespace {
 
@@ -55,6 +56,33 @@ TEST_F(PlayerStates, WalksSkidsAndBackflips)
     EXPECT_TRUE(Reaches("Idle"));
 }
 
+TEST_F(PlayerStates, AJumpTappedBetweenTwoFramesIsTheShortHopEvenWhenItWaitsForTheGround)
+{
+    // At 10 frames a second: a held jump, and taps between two frames on the ground and just before landing.
+    const auto peakAfter = [this](float height, const std::function<void()>& tap) {
+        Restart();
+        fps = 10;
+        LoadHero({}, {0, 1.01f + height, 0});
+        EXPECT_TRUE(StepUntil([&] { return hero().isGrounded() || heroPosition().y < 1.5f; }));
+        tap();
+        float peak = 0;
+        EXPECT_TRUE(StepUntil([&] {
+            peak = std::max(peak, heroPosition().y);
+            return hero().verticalVelocity().y < 0 && peak > 1.1f;
+        }));
+        return peak;
+    };
+    const auto betweenFrames = [] {
+        SetKey("Space", true);
+        SetKey("Space", false);
+    };
+    const float full = peakAfter(0, [] { Hold("Jump"); });
+    const float hop = peakAfter(0, betweenFrames);
+    EXPECT_LT(hop, full - 2);
+    EXPECT_NEAR(peakAfter(3, betweenFrames), hop, 0.05f);
+    Release("Jump");
+}
+
 TEST_F(PlayerStates, CrawlsUntilThereIsRoomToStand)
 {
     LoadLowRoof();
@@ -98,25 +126,54 @@ TEST_F(PlayerStates, UnderALowRoofAJumpLeavesTheHeroCrouched)
     EXPECT_NEAR(heroPosition().y, 1, 0.05);
 }
 
-TEST_F(PlayerStates, AHitUnderALowRoofKeepsTheHeroLowUntilItIsOutFromUnderIt)
+TEST_F(PlayerStates, AfterAHitOrAFallUnderALowRoofTheHeroCrawlsOnUntilItIsOutFromUnderIt)
 {
-    CrawlUnderLowRoof();
-    hero().ApplyDamage(1, heroPosition() + k_forward);
-    EXPECT_EQ(state(), "Hurt");
-    float lowest = heroPosition().y;
-    const auto track = [&] {
-        lowest = std::min(lowest, heroPosition().y);
-        return false;
+    const std::pair<const char*, void (*)()> exits[] = {
+        {"a hit", [] { hero().ApplyDamage(1, heroPosition() - k_forward); }},
+        {"a fall",
+         [] {
+             hero().verticalVelocity(k_up * 2.0f);
+             hero().states().Change<FallPlayerState>();
+         }},
     };
-    ASSERT_TRUE(StepUntil([&] { return track() || state() == "Idle"; }));
-    EXPECT_EQ(hero().height(), 1) << "still under the roof";
+    for (const auto& [exit, leave] : exits) {
+        SCOPED_TRACE(exit);
+        Restart();
+        // From 2 to 8 along z, so that the knock-back lands the hero under it.
+        LoadHero(Block("Roof", {0, 1.8f, 5}, {4, 1, 6}));
+        Hold("Crouch");
+        Hold("Movement", {0, 1});
+        ASSERT_TRUE(StepUntil([] { return heroPosition().z > 3; }));
+        Release("Crouch");
+        Release("Movement");
+        leave();
+        float lowest = heroPosition().y;
+        ASSERT_TRUE(StepUntil([&] {
+            lowest = std::min(lowest, heroPosition().y);
+            return hero().isGrounded() && state() != "Hurt" && state() != "Fall";
+        }));
+        EXPECT_LT(heroPosition().z, 7) << "landed out from under the roof";
 
-    Hold("Movement", {0, -1});
-    ASSERT_TRUE(StepUntil([&] { return track() || heroPosition().z < 1; }));
-    Step();
-    EXPECT_EQ(hero().height(), 2);
-    EXPECT_GT(lowest, 0.98f) << "never pushed into the floor";
-    EXPECT_NEAR(heroPosition().y, 1, 0.05);
+        // On along the roof and out beyond it: low, at a crawl, and never off the floor.
+        Hold("Movement", {0, 1});
+        Tap("Jump");
+        float fastestCrawl = 0;
+        ASSERT_TRUE(StepUntil([&] {
+            if (hero().height() == 2)
+                return true;
+            EXPECT_THAT(state(), testing::AnyOf("Crouch", "Crawling")) << "at z " << heroPosition().z;
+            if (state() == "Crawling")
+                fastestCrawl = std::max(fastestCrawl, Length(hero().lateralVelocity()));
+            lowest = std::min(lowest, heroPosition().y);
+            EXPECT_LT(heroPosition().y, 1.05f) << "off the floor";
+            return false;
+        }));
+        EXPECT_GT(heroPosition().z, 8.4f) << "stood up under the roof";
+        EXPECT_LE(fastestCrawl, hero().tuning().crawlingTopSpeed + 1e-3f);
+        EXPECT_GT(lowest, 0.98f) << "pushed into the floor";
+        EXPECT_TRUE(Reaches("Walk"));
+        Release("Movement");
+    }
 }
 
 TEST_F(PlayerStates, EachAirMoveBeginsInAJumpAndEndsOnTheGround)
