@@ -21,7 +21,8 @@ bool IsScenery(const Collider& collider, const Transform* subject)
     if (subject && collider.transform().IsWithin(*subject))
         return false;
     const Vec3 extents = collider.bounds().extents;
-    return !dynamic_cast<const CapsuleCollider*>(&collider) || std::min({extents.x, extents.y, extents.z}) > k_thinCapsule;
+    return !dynamic_cast<const CapsuleCollider*>(&collider) ||
+           std::min({extents.x, extents.y, extents.z}) > k_thinCapsule;
 }
 
 } // namespace
@@ -29,8 +30,8 @@ bool IsScenery(const Collider& collider, const Transform* subject)
 float ArmProbe::FreeLength(Vec3 origin, Vec3 direction, float length) const
 {
     // Below 0 where a face stands right behind `origin`: the camera then keeps its room on this side of `origin`.
-    return std::max(std::min(FreeDistance(origin, direction, radius, length), ThinFreeLength(origin, direction, length)),
-                    -radius);
+    return std::max(
+        std::min(FreeDistance(origin, direction, radius, length), ThinFreeLength(origin, direction, length)), -radius);
 }
 
 float ArmProbe::FeltLength(Vec3 origin, Vec3 direction, float length, float feelerRadius) const
@@ -56,6 +57,16 @@ Vec3 ArmProbe::Headroom(Vec3 point, Vec3 up) const
     const float wanted = radius + 2 * Physics::k_contactOffset;
     const float room = FreeDistance(point, up, radius / 8, wanted) + radius / 8;
     return room < wanted ? point - up * (wanted - room) : point;
+}
+
+Vec3 ArmProbe::Settle(Vec3 point, Vec3 up) const
+{
+    if (!Overlaps(point))
+        return point;
+    for (const float side : {1.0f, -1.0f})
+        if (const Vec3 stepped = point + up * (side * 2 * radius); !Overlaps(stepped))
+            return stepped;
+    return point;
 }
 
 bool ArmProbe::Overlaps(Vec3 point) const

@@ -12,7 +12,7 @@ constexpr float k_lowestPitch = -5;
 constexpr float k_steepestPitch = 65;
 /// Degrees that the arm may rise to over a wall right behind: nearly overhead, looking down along the arm.
 constexpr float k_highestRise = 85;
-constexpr float k_riseStep = 10; ///< Degrees between the rises tried over a wall behind.
+constexpr float k_riseStep = 10;   ///< Degrees between the rises tried over a wall behind.
 constexpr float k_riseMargin = 10; ///< Degrees past the first rise with room, so that the arm clears the wall's edge.
 /// In a sixtieth of a second, at most: the degrees that the arm rises or levels, and the units that this moves the
 /// camera.
@@ -35,8 +35,10 @@ constexpr float k_feelerRadius = 1;
 constexpr float k_drawInTime = 0.06f; ///< Seconds, about, to draw in to where the feeler stops.
 constexpr float k_drawingInBy = 0.5f; ///< Units still to draw in, from which the frame turns at this pace.
 constexpr float k_paceWhileDrawingIn = 0.3f;
-/// Both in a sixtieth of a second: the most that the arm draws in, in units, and that the view turns, in degrees.
+/// All in a sixtieth of a second: the most that the arm draws in, and that the camera moves beyond the pivot's own
+/// move, in units, and that the view turns, in degrees.
 constexpr float k_mostDrawInPerFrame = 1.5f;
+constexpr float k_mostMovePerFrame = 1.9f;
 constexpr float k_mostTurnPerFrame = 15;
 
 /// Arm lengths, in units, from which the view looks along the arm, and beyond which it looks at the subject. Close
@@ -57,12 +59,15 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
     m_frame.Follow(up, fresh ? std::nullopt : deltaTime, m_drawingIn ? k_paceWhileDrawingIn : 1);
 
     const ArmProbe probe{obstacleLayers, radius, subject};
+    // The pivot and the look point stay with the subject's head whatever is only drawn there, such as the water's
+    // surface that it swims in: only solid scenery moves them, or hides the subject.
+    const ArmProbe solids{{obstacleLayers.bits & ~(1u << k_cameraOnlyLayer)}, radius, subject};
     const Vec3 origin = subject ? subject->position() : target.position();
     // The target's offset from the subject turns with the frame, so that it does not leap where the subject's up does.
     const Vec3 followed = origin + ShortestArc(up, m_frame.up()) * (target.position() - origin);
     // A target inside a low roof, as over a crawling hero, is brought down to where a camera could be.
-    const Vec3 pivot = Pivot(origin, followed, probe, fresh ? 0 : dt);
-    const Vec3 look = probe.Clear(origin, origin + m_frame.up() * lookHeight);
+    const Vec3 pivot = Pivot(origin, followed, solids, probe, fresh ? 0 : dt);
+    const Vec3 look = solids.Clear(origin, origin + m_frame.up() * lookHeight);
 
     Heading heading = HeadingOf(target);
     const float shift = PitchShift(pivot, heading, probe);
@@ -84,9 +89,9 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
         // While the camera sees the subject and the frame is still, an obstacle may be only a bump; else the arm
         // gives way at once.
         const bool steady = Angle(m_frame.up(), up) < 1;
-        const bool saw = probe.Sees(pivot + back * m_length, look);
+        const bool saw = solids.Sees(pivot + back * m_length, look);
         m_length = EasedLength(felt, steady && saw, dt);
-        const bool sees = saw && probe.Sees(pivot + back * m_length, look);
+        const bool sees = saw && solids.Sees(pivot + back * m_length, look);
         // Never inside scenery, nor behind what came between all at once: the camera then cuts to where the arm
         // meets it.
         if (m_length > free && (!sees || probe.Overlaps(pivot + back * m_length))) {
@@ -97,16 +102,30 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
 
     m_drawingIn = !fresh && felt < m_length - k_drawingInBy;
     Vec3 position = pivot + back * m_length;
+    if (!fresh) {
+        // One body: no further in a frame than the pivot went, and a little. The arm takes up the rest later.
+        const float most = Distance(pivot, m_lastPivot) + k_mostMovePerFrame * dt * 60;
+        if (const Vec3 held = m_lastPosition + ClampLength(position - m_lastPosition, most);
+            held != position && !probe.Overlaps(held)) {
+            position = held;
+            m_length = Distance(pivot, held);
+        }
+    }
+    // A thin surface that the arm started out in, as the water's as the subject comes out of it, is stepped off.
+    position = probe.Settle(position, m_frame.up());
     Quat rotation = subject ? Aim(position, look, back, m_length) : LookRotation(-back, m_frame.up());
-    // One body: the view never turns far in one frame, whatever the subject does.
+    // Nor does the view turn far in one frame, whatever the subject does.
     if (!fresh)
         rotation = RotateTowards(m_lastRotation, rotation, k_mostTurnPerFrame * dt * 60);
     m_placed = true;
+    m_lastPivot = pivot;
+    m_lastPosition = position;
     m_lastRotation = rotation;
 
     if (subject) {
         const Vec3 along = look - origin;
-        const float share = LengthSquared(along) > 0 ? Clamp01(Dot(position - origin, along) / LengthSquared(along)) : 0;
+        const float share =
+            LengthSquared(along) > 0 ? Clamp01(Dot(position - origin, along) / LengthSquared(along)) : 0;
         const float opacity = SubjectOpacity(Distance(position, origin + along * share));
         if (opacity != m_opacity) {
             FadeSubject(*subject, opacity);
@@ -116,17 +135,18 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
     return {position, rotation};
 }
 
-Vec3 FollowBody::Pivot(Vec3 origin, Vec3 followed, const ArmProbe& probe, float deltaTime)
+Vec3 FollowBody::Pivot(Vec3 origin, Vec3 followed, const ArmProbe& solids, const ArmProbe& probe, float deltaTime)
 {
     // The free part of the way from the subject's centre to the follow point, here and where the subject is going.
     const Vec3 up = m_frame.up();
     const Vec3 offset = followed - origin;
-    const Vec3 cleared = probe.Headroom(probe.Clear(origin, followed), up);
+    // Under the water's surface, it keeps a camera's room below it.
+    const Vec3 cleared = probe.Headroom(solids.Clear(origin, followed), up);
     const float height = Dot(cleared - origin, up);
     const Vec3 velocity = deltaTime > 0 ? ProjectOnPlane(origin - m_lastOrigin, up) / deltaTime : k_zero;
     m_lastOrigin = origin;
-    const Vec3 ahead = probe.Clear(origin, origin + ClampLength(velocity * k_lookAhead, distance));
-    const float heightAhead = Dot(probe.Headroom(probe.Clear(ahead, ahead + offset), up) - ahead, up);
+    const Vec3 ahead = solids.Clear(origin, origin + ClampLength(velocity * k_lookAhead, distance));
+    const float heightAhead = Dot(solids.Headroom(solids.Clear(ahead, ahead + offset), up) - ahead, up);
     m_roofAhead = heightAhead < Dot(offset, up) - k_minLength;
 
     // The pivot's height over the subject's centre, along the frame's up: down before a roof comes over, and at once
@@ -213,9 +233,9 @@ void FollowBody::EaseShift(float goal, float deltaTime)
     const float reach = Clamp(m_length / std::max(distance, k_minLength), 0.1f, 1.0f);
     const float before = m_shift;
     m_shift = SmoothDamp(m_shift, m_shiftGoal, m_shiftRate, recoveryTime * reach, deltaTime);
-    const float most = std::min(k_mostShiftPerFrame,
-                                k_mostShiftMovePerFrame / std::max(m_length, 1.0f) * k_radiansToDegrees) *
-                      deltaTime * 60;
+    const float most =
+        std::min(k_mostShiftPerFrame, k_mostShiftMovePerFrame / std::max(m_length, 1.0f) * k_radiansToDegrees) *
+        deltaTime * 60;
     m_shift = Clamp(m_shift, before - most, before + most);
 }
 

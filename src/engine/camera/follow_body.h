@@ -52,7 +52,7 @@ private:
 
     /// Where the arm starts: on the free part of the way from the subject's centre `origin` to the follow point,
     /// lowered ahead of a roof and held low for a while after one.
-    Vec3 Pivot(Vec3 origin, Vec3 followed, const ArmProbe& probe, float deltaTime);
+    Vec3 Pivot(Vec3 origin, Vec3 followed, const ArmProbe& solids, const ArmProbe& probe, float deltaTime);
     Heading HeadingOf(const Transform& target) const;
     Quat ArmRotation(Heading heading) const;
     /// Degrees to add to `pitch`: down to level under a roof, or up over a wall right behind the pivot.
@@ -66,15 +66,17 @@ private:
     float m_pivotRate = 0;
     Vec3 m_lastOrigin;
     bool m_roofAhead = false; ///< The follow point is, or is about to be, under a roof.
-    float m_length = 0;     ///< Of the arm, in units.
-    float m_lengthRate = 0; ///< Units a second, kept by the easing.
-    float m_shortFor = 0;   ///< Seconds for which the feeler has found less room than the arm has.
-    float m_shift = 0;      ///< Degrees, eased towards the goal.
-    float m_shiftGoal = 0;  ///< The last of PitchShift's that held for a moment.
-    float m_goalAge = 0;    ///< Seconds for which PitchShift has wanted another.
+    float m_length = 0;       ///< Of the arm, in units.
+    float m_lengthRate = 0;   ///< Units a second, kept by the easing.
+    float m_shortFor = 0;     ///< Seconds for which the feeler has found less room than the arm has.
+    float m_shift = 0;        ///< Degrees, eased towards the goal.
+    float m_shiftGoal = 0;    ///< The last of PitchShift's that held for a moment.
+    float m_goalAge = 0;      ///< Seconds for which PitchShift has wanted another.
     float m_shiftRate = 0;
+    Vec3 m_lastPivot;
+    Vec3 m_lastPosition;
     Quat m_lastRotation = k_noRotation;
-    float m_opacity = 1; ///< Last given to the subject's model.
+    float m_opacity = 1;      ///< Last given to the subject's model.
     bool m_drawingIn = false; ///< The arm is further out than the feeler found room for.
     bool m_placed = false;
 };

@@ -16,7 +16,8 @@ public:
     /// Degrees the up turns in a sixtieth of a second, at most. With an 11 m arm that moves the camera about 1.5 m.
     static constexpr float k_upTurnPerFrame = 8;
 
-    /// Turns towards `up`, at `pace` (0 to 1) of the most; without a frame time, straight onto it from the world's frame.
+    /// Turns towards `up`, at `pace` (0 to 1) of the most; without a frame time, straight onto it from the world's
+    /// frame.
     void Follow(Vec3 up, std::optional<float> deltaTime, float pace = 1);
 
     /// From the world's frame to this one.

@@ -102,9 +102,8 @@ TEST_P(CameraCornered, TheCameraShowsTheHeroFromOutsideAndTheStickKeepsItsWay)
             // Hidden for a moment is allowed: a bump of the head is waited out rather than dodged.
             const Hit between = hidden(center) ? hidden(center + up * 1.2f) : Hit{};
             hiddenFrames = between ? hiddenFrames + 1 : 0;
-            ASSERT_LE(hiddenFrames, fps / 4)
-                << "frame " << frame << " at " << testing::PrintToString(at) << " behind "
-                << between.collider->object().name;
+            ASSERT_LE(hiddenFrames, fps / 4) << "frame " << frame << " at " << testing::PrintToString(at) << " behind "
+                                             << between.collider->object().name;
 
             places.push_back(at);
             heroPlaces.push_back(center);
