@@ -38,8 +38,9 @@ constexpr float k_paceWhileDrawingIn = 0.3f;
 /// All in a sixtieth of a second: the most that the arm draws in, and that the camera moves beyond the pivot's own
 /// move, in units, and that the view turns, in degrees.
 constexpr float k_mostDrawInPerFrame = 1.5f;
-constexpr float k_mostMovePerFrame = 1.9f;
+constexpr float k_mostMovePerFrame = 1.5f;
 constexpr float k_mostTurnPerFrame = 15;
+constexpr int k_stepsToTheArm = 4; ///< Points tried from the most that the camera may move to where the arm puts it.
 
 /// Arm lengths, in units, from which the view looks along the arm, and beyond which it looks at the subject. Close
 /// in, the subject's head is beside the camera, and aiming at it would flip the view.
@@ -84,17 +85,17 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
     const float felt = probe.FeltLength(pivot, back, distance, k_feelerRadius);
     if (fresh) {
         m_length = felt;
-        m_lengthRate = m_shortFor = 0;
+        m_lengthRate = m_shortFor = m_hiddenFor = 0;
     } else {
         // While the camera sees the subject and the frame is still, an obstacle may be only a bump; else the arm
         // gives way at once.
         const bool steady = Angle(m_frame.up(), up) < 1;
         const bool saw = solids.Sees(pivot + back * m_length, look);
         m_length = EasedLength(felt, steady && saw, dt);
-        const bool sees = saw && solids.Sees(pivot + back * m_length, look);
-        // Never inside scenery, nor behind what came between all at once: the camera then cuts to where the arm
-        // meets it.
-        if (m_length > free && (!sees || probe.Overlaps(pivot + back * m_length))) {
+        m_hiddenFor = saw && solids.Sees(pivot + back * m_length, look) ? 0 : m_hiddenFor + dt;
+        // Never inside scenery, nor behind what came between for more than a moment: the camera then cuts to where
+        // the arm meets it.
+        if (m_length > free && (m_hiddenFor > k_briefly || probe.Overlaps(pivot + back * m_length))) {
             m_length = free;
             m_lengthRate = 0;
         }
@@ -105,10 +106,14 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
     if (!fresh) {
         // One body: no further in a frame than the pivot went, and a little. The arm takes up the rest later.
         const float most = Distance(pivot, m_lastPivot) + k_mostMovePerFrame * dt * 60;
-        if (const Vec3 held = m_lastPosition + ClampLength(position - m_lastPosition, most);
-            held != position && !probe.Overlaps(held)) {
-            position = held;
-            m_length = Distance(pivot, held);
+        // Where that would be inside scenery, the first clear point further on towards the arm's.
+        const Vec3 held = m_lastPosition + ClampLength(position - m_lastPosition, most);
+        for (int step = 0; step < k_stepsToTheArm && held != position; ++step) {
+            if (const Vec3 tried = Lerp(held, position, step / float(k_stepsToTheArm)); !probe.Overlaps(tried)) {
+                position = tried;
+                m_length = Distance(pivot, tried);
+                break;
+            }
         }
     }
     // A thin surface that the arm started out in, as the water's as the subject comes out of it, is stepped off.
@@ -159,11 +164,16 @@ Vec3 FollowBody::Pivot(Vec3 origin, Vec3 followed, const ArmProbe& solids, const
     } else if (const float low = std::min(height, heightAhead); low < m_pivotHeight) {
         m_pivotHeight = std::min(SmoothDamp(m_pivotHeight, low, m_pivotRate, k_dropTime, deltaTime), height);
     } else if (m_shiftGoal < 0) {
+        // While levelled, the pivot keeps its own level even as the subject jumps out from under the roof.
+        m_pivotHeight = std::min(Dot(m_lastPivot - origin, up), height);
         m_pivotRate = 0;
     } else {
         m_pivotHeight = SmoothDamp(m_pivotHeight, low, m_pivotRate, recoveryTime, deltaTime);
     }
-    return cleared + up * (m_pivotHeight - height);
+    if (m_pivotHeight >= 0)
+        return cleared + up * (m_pivotHeight - height);
+    // Below the subject's centre, along the free way down.
+    return solids.Clear(origin, origin + ProjectOnPlane(cleared - origin, up) + up * m_pivotHeight);
 }
 
 FollowBody::Heading FollowBody::HeadingOf(const Transform& target) const

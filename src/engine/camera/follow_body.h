@@ -29,7 +29,7 @@ public:
     float recoveryTime = 0.5f; ///< About how many seconds it takes to ease out, or to settle the arm's rise.
     /// Less room than this behind the target, in units, and the arm rises to find more. Too low, and the camera sits
     /// in the subject's face; above `distance`, it counts as `distance`.
-    float minDistance = 2.5f;
+    float minDistance = 4;
     LayerMask obstacleLayers = LayerMask::CameraObstacles();
 
     struct Placement {
@@ -69,6 +69,7 @@ private:
     float m_length = 0;       ///< Of the arm, in units.
     float m_lengthRate = 0;   ///< Units a second, kept by the easing.
     float m_shortFor = 0;     ///< Seconds for which the feeler has found less room than the arm has.
+    float m_hiddenFor = 0;    ///< Seconds for which the camera has not seen the look point.
     float m_shift = 0;        ///< Degrees, eased towards the goal.
     float m_shiftGoal = 0;    ///< The last of PitchShift's that held for a moment.
     float m_goalAge = 0;      ///< Seconds for which PitchShift has wanted another.

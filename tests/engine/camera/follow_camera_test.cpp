@@ -92,9 +92,12 @@ TEST_F(FollowCameraTest, SceneryDrawsItInWithinAFewFramesAndItEasesOut)
     StepSeconds(3);
     EXPECT_THAT(eye().position(), IsNear({0, 1, -10}, 1e-2f));
 
-    // One that appears all at once between: the camera is drawn in front of it within a few frames.
+    // One that appears all at once between is waited out for a moment, as a passing obstacle would be; then the
+    // camera is drawn in front of it within a few frames.
     Find("/Wall")->active(true);
     Step(3);
+    EXPECT_LT(eye().position().z, -7);
+    Step(12);
     EXPECT_GT(eye().position().z, -6);
 }
 

@@ -34,6 +34,8 @@ struct Case {
 };
 
 const std::vector<Case> k_cases{
+    {"Level0's replay", "Level0", {}},
+    {"Level1's replay", "Level1", {}},
     {"Level2's replay", "Level2", {}},
     {"round the cube", "Level2", Walk{{-5.1f, 3, 134}, 0, 0, 8, true}},
     {"round the pill", "Level2", Walk{{16, 12.1f, 118}, 0, 0, 8, true}},
@@ -88,10 +90,12 @@ protected:
         return false;
     }
 
+    /// Under a roof within 3 m, solid or the water's surface, the camera must come close.
     static bool UnderALowRoof()
     {
         const Transform& body = hero().transform();
-        return Physics::Raycast(body.position(), body.up(), 3, {LayerMask::Default(), Triggers::Ignore}).collider;
+        return Physics::Raycast(body.position(), body.up(), 3, {LayerMask::CameraObstacles(), Triggers::Ignore})
+            .collider;
     }
 
     float m_startYaw = 0;
