@@ -25,6 +25,7 @@ constexpr float k_bumpReach = 1; ///< Units from the pivot within which an obsta
 /// Seconds ahead at the subject's speed where a roof is looked for, and about how long the pivot takes to go down.
 constexpr float k_lookAhead = 0.4f;
 constexpr float k_dropTime = 0.1f;
+constexpr float k_mostHeldBelow = 2; ///< Units below the free follow point that the pivot is held, at most.
 /// A roof this close over the pivot, in units, and the arm levels out under it rather than rise into it.
 constexpr float k_roofReach = 3;
 /// Once risen or levelled, the arm goes back only when it has this many units more room than it needs.
@@ -164,8 +165,9 @@ Vec3 FollowBody::Pivot(Vec3 origin, Vec3 followed, const ArmProbe& solids, const
     } else if (const float low = std::min(height, heightAhead); low < m_pivotHeight) {
         m_pivotHeight = std::min(SmoothDamp(m_pivotHeight, low, m_pivotRate, k_dropTime, deltaTime), height);
     } else if (m_shiftGoal < 0) {
-        // While levelled, the pivot keeps its own level even as the subject jumps out from under the roof.
-        m_pivotHeight = std::min(Dot(m_lastPivot - origin, up), height);
+        // While levelled, the pivot keeps its own level even as the subject jumps out from under the roof; but not
+        // so far below it that the camera would end up under the subject.
+        m_pivotHeight = std::max(std::min(Dot(m_lastPivot - origin, up), height), height - k_mostHeldBelow);
         m_pivotRate = 0;
     } else {
         m_pivotHeight = SmoothDamp(m_pivotHeight, low, m_pivotRate, recoveryTime, deltaTime);

@@ -5,8 +5,10 @@
 namespace engine {
 namespace {
 
-constexpr float k_unseenWithin = 0.5f; ///< Units from the subject's centre line.
-constexpr float k_opaqueBeyond = 1.5f;
+/// Units from the subject's centre line. At 1.5 it is half seen; beyond 2.5, from where a gorilla no longer fills
+/// the screen, it is whole.
+constexpr float k_unseenWithin = 0.6f;
+constexpr float k_opaqueBeyond = 2.5f;
 
 } // namespace
 

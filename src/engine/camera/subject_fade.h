@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// How opaque the camera's subject is drawn with the camera `gap` units from it: fully beyond about 1.5 m, fading
-/// out as the camera comes in, and not at all from 0.5 m, where the model would fill the screen.
+/// How opaque the camera's subject is drawn with the camera `gap` units from its centre line: fully from 2.5 m, half
+/// at 1.5 m, and not at all within 0.6 m, where the model would fill the screen.
 float SubjectOpacity(float gap);
 
 /// Gives every renderer of `subject` and its children that opacity.
