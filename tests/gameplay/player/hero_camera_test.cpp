@@ -1,8 +1,9 @@
-// The hero's camera over whole levels: each level's winning replay, a walk round each of the sky's worlds, and straight
-// walks after a turn of the view beside walls and water. Every frame, the camera must move as one body (no further
-// than the point that it follows and 2 m at 60 frames a second, and a view that turns at most 15 degrees), stay out
-// of scenery, drawn or solid, and keep off the hero; a held stick must walk a straight line; and round a world the
-// camera must stay behind the hero and above its feet.
+// The hero's camera over whole levels: each level's winning replay, walks round the sky's worlds, and straight walks
+// after a turn of the view beside walls and water. Every frame, the camera must move as one body (no further than the
+// point that it follows and 2 m at 60 frames a second, and a view that turns at most 15 degrees) and stay out of
+// scenery, drawn or solid; in a replay it may come within 3 m of the hero, away from low roofs, in 3% of the frames;
+// a held stick must walk a straight line; and round a world the camera must stay behind the hero's face and above
+// its feet.
 
 #include "engine/content/scene_loader.h"
 #include "engine/physics/capsule_collider.h"
@@ -24,7 +25,7 @@ struct Walk {
     float yaw = 0;      ///< Degrees of the view, and so of the stick's forward, before the look turn.
     float lookTurn = 0; ///< Degrees turned by the look input first.
     double seconds = 6;
-    bool round = false; ///< Round a gravity world: the camera stays behind the hero and above its feet.
+    bool round = false; ///< Round a gravity world: the camera stays behind the hero's face and above its feet.
 };
 
 struct Case {
@@ -152,10 +153,9 @@ TEST_P(HeroCamera, MovesAsOneBodyOutsideScenerySeesTheHeroFromBehindAndKeepsTheS
                     firstWay = way;
                 if (!test.walk->round && Angle(*firstWay, way) > 3)
                     fault("a drift of the stick's forward");
-                const Vec3 velocity = ProjectOnPlane(center - lastHero, up);
-                if (test.walk->round && Length(velocity) > 0.02f * 60 / fps &&
-                    (Dot(at - center, velocity) > 0 || Dot(at - center, up) < -0.5f))
-                    fault("a camera ahead of the hero or under its feet");
+                const Vec3 face = hero().transform().forward();
+                if (test.walk->round && (Dot(at - center, face) > 0 || Dot(at - center, up) < -0.5f))
+                    fault("a camera in front of the hero's face or under its feet");
             }
             lastEye = at;
             lastTarget = target();
