@@ -1,191 +1,262 @@
 #include "engine/camera/follow_body.h"
 
+#include "engine/camera/subject_fade.h"
 #include "engine/content/declaration.h"
-#include "engine/physics/capsule_collider.h"
-#include "engine/physics/physics.h"
-
-#include <limits>
 
 namespace engine {
 namespace {
 
-constexpr int k_mostCollidersPassed = 8;
-/// The arm rises at most to straight above the subject. Beyond, the view would turn on its head.
-constexpr float k_steepest = 90;
-constexpr float k_riseStep = 2.5f; ///< Degrees between the arms tried up and down.
-constexpr float k_riseMargin = 10; ///< Degrees further than the first arm with room, when that has room too.
-constexpr float k_swingStep = 30;  ///< Degrees between the arms tried aside.
-/// The most, in degrees, that the view turns from the arm towards the subject. A camera drawn in close under the
-/// subject's head would otherwise look straight up.
-constexpr float k_widestLook = 60;
+/// Degrees of the arm's pitch. Lower, and an 11 m arm would pass under the subject's feet; steeper, and the view
+/// would near straight down, where it spins about the subject.
+constexpr float k_lowestPitch = -5;
+constexpr float k_steepestPitch = 65;
+/// Degrees that the arm may rise to over a wall right behind: nearly overhead, looking down along the arm.
+constexpr float k_highestRise = 85;
+constexpr float k_riseStep = 10;   ///< Degrees between the rises tried over a wall behind.
+constexpr float k_riseMargin = 10; ///< Degrees past the first rise with room, so that the arm clears the wall's edge.
+/// In a sixtieth of a second, at most: the degrees that the arm rises or levels, and the units that this moves the
+/// camera.
+constexpr float k_mostShiftPerFrame = 10;
+constexpr float k_mostShiftMovePerFrame = 0.6f;
+/// Seconds for which an obstacle on the arm, or a new rise or levelling, is waited out, so that a bump of the head
+/// does not shake the view.
+constexpr float k_briefly = 0.15f;
+constexpr float k_bumpReach = 1; ///< Units from the pivot within which an obstacle on the arm may be a bump.
+/// Seconds ahead at the subject's speed where a roof is looked for, and about how long the pivot takes to go down.
+constexpr float k_lookAhead = 0.4f;
+constexpr float k_dropTime = 0.1f;
+constexpr float k_mostHeldBelow = 2; ///< Units below the free follow point that the pivot is held, at most.
+/// A roof this close over the pivot, in units, and the arm levels out under it rather than rise into it.
+constexpr float k_roofReach = 3;
+/// Once risen or levelled, the arm goes back only when it has this many units more room than it needs.
+constexpr float k_shiftHysteresis = 1;
 
-/// Capsules are characters and poles. They hide little, and a camera that dodged each would never be still.
-bool IsScenery(const Collider& collider, const Transform* subject)
-{
-    return !dynamic_cast<const CapsuleCollider*>(&collider) && !(subject && collider.transform().IsWithin(*subject));
-}
+/// The radius of the feeler that sees scenery coming onto the arm, in units.
+constexpr float k_feelerRadius = 1;
+constexpr float k_drawInTime = 0.06f; ///< Seconds, about, to draw in to where the feeler stops.
+constexpr float k_drawingInBy = 0.5f; ///< Units still to draw in, from which the frame turns at this pace.
+constexpr float k_paceWhileDrawingIn = 0.3f;
+/// All in a sixtieth of a second: the most that the arm draws in, and that the camera moves beyond the pivot's own
+/// move, in units, and that the view turns, in degrees.
+constexpr float k_mostDrawInPerFrame = 1.5f;
+constexpr float k_mostMovePerFrame = 1.5f;
+constexpr float k_mostTurnPerFrame = 15;
+constexpr int k_stepsToTheArm = 4; ///< Points tried from the most that the camera may move to where the arm puts it.
+
+/// Arm lengths, in units, from which the view looks along the arm, and beyond which it looks at the subject. Close
+/// in, the subject's head is beside the camera, and aiming at it would flip the view.
+constexpr float k_lookAlongWithin = 2.5f;
+constexpr float k_lookAtBeyond = 4.5f;
 
 } // namespace
 
 FollowBody::Placement FollowBody::Place(const Transform& target, const Transform* subject, float lookHeight,
                                         std::optional<float> deltaTime)
 {
-    const Vec3 up = subject ? subject->up() : k_up;
-    const Vec3 origin = subject ? subject->position() : target.position();
-    // A target inside a low roof, as over a crawling hero, is brought down to where a camera could be.
-    const Vec3 pivot = Clear(origin, target.position(), subject);
-    const Vec3 look = Clear(origin, origin + up * lookHeight, subject);
-
-    const auto [goal, roomy] = Choose(target, up, pivot, origin, subject);
-    m_goal = goal;
-    // A cut keeps the camera as far out as it was, and it eases out from there, so that it turns round the subject
-    // close in rather than leap far.
     const bool fresh = !deltaTime || !m_placed;
-    const bool cut = fresh || (roomy && !Serves(target, up, pivot, origin, subject, m_arm));
-    if (cut) {
-        m_arm = goal;
-        m_armRate = {};
+    const float dt = fresh ? 0 : *deltaTime;
+    const Vec3 up = subject ? subject->up() : k_up;
+    // While the arm is still drawing in, the frame turns slowly, so that the camera does not sweep into what the
+    // feeler found.
+    m_frame.Follow(up, fresh ? std::nullopt : deltaTime, m_drawingIn ? k_paceWhileDrawingIn : 1);
+
+    const ArmProbe probe{obstacleLayers, radius, subject};
+    // The pivot and the look point stay with the subject's head whatever is only drawn there, such as the water's
+    // surface that it swims in: only solid scenery moves them, or hides the subject.
+    const ArmProbe solids{{obstacleLayers.bits & ~(1u << k_cameraOnlyLayer)}, radius, subject};
+    const Vec3 origin = subject ? subject->position() : target.position();
+    // The target's offset from the subject turns with the frame, so that it does not leap where the subject's up does.
+    const Vec3 followed = origin + ShortestArc(up, m_frame.up()) * (target.position() - origin);
+    // A target inside a low roof, as over a crawling hero, is brought down to where a camera could be.
+    const Vec3 pivot = Pivot(origin, followed, solids, probe, fresh ? 0 : dt);
+    const Vec3 look = solids.Clear(origin, origin + m_frame.up() * lookHeight);
+
+    Heading heading = HeadingOf(target);
+    const float shift = PitchShift(pivot, heading, probe);
+    if (fresh) {
+        m_shift = m_shiftGoal = shift;
+        m_shiftRate = m_goalAge = 0;
     } else {
-        m_arm.rise = SmoothDamp(m_arm.rise, goal.rise, m_armRate.rise, recoveryTime, *deltaTime);
-        m_arm.swing = SmoothDampAngle(m_arm.swing, goal.swing, m_armRate.swing, recoveryTime, *deltaTime);
+        EaseShift(shift, dt);
     }
-    m_placed = true;
+    heading.pitch += m_shift;
 
-    const Quat arm = ArmRotation(target, up, m_arm);
-    const Vec3 back = arm * k_back;
-    const float drawnIn = distance - FreeLength(pivot, back, distance, subject);
-    if (fresh || drawnIn >= m_drawnIn) {
-        m_drawnIn = drawnIn;
-        m_recoveryRate = 0;
+    const Vec3 back = ArmRotation(heading) * k_back;
+    const float free = probe.FreeLength(pivot, back, distance);
+    const float felt = probe.FeltLength(pivot, back, distance, k_feelerRadius);
+    if (fresh) {
+        m_length = felt;
+        m_lengthRate = m_shortFor = m_hiddenFor = 0;
     } else {
-        m_drawnIn = SmoothDamp(m_drawnIn, drawnIn, m_recoveryRate, recoveryTime, *deltaTime);
-    }
-    const Vec3 position = pivot + back * std::max(distance - m_drawnIn, 0.0f);
-    if (!subject || look == position)
-        return {position, arm};
-
-    Vec3 aim = Normalized(look - position);
-    const float turn = Angle(-back, aim);
-    if (turn > k_widestLook)
-        aim = Slerp(k_noRotation, ShortestArc(-back, aim), k_widestLook / turn) * -back;
-    return {position, LookRotation(aim, arm * k_up)};
-}
-
-FollowBody::Choice FollowBody::Choose(const Transform& target, Vec3 up, Vec3 pivot, Vec3 seen,
-                                      const Transform* subject) const
-{
-    Arm best;
-    float bestRoom = -1;
-    bool bestSees = false;
-    // Whether this arm will do; else it is kept if it is the best so far: one that sees first, then by room.
-    const auto suits = [&](Arm arm) {
-        float room = 0;
-        bool sees = false;
-        if (Serves(target, up, pivot, seen, subject, arm, &room, &sees)) {
-            best = arm;
-            bestSees = true;
-            bestRoom = std::numeric_limits<float>::infinity();
-            return true;
-        }
-        if (std::pair(sees, room) > std::pair(bestSees, bestRoom)) {
-            best = arm;
-            bestRoom = room;
-            bestSees = sees;
-        }
-        return false;
-    };
-
-    // Home when it can; else it keeps to the way round that it took while that still serves.
-    if (suits({}) || ((m_goal.rise != 0 || m_goal.swing != 0) && suits(m_goal)))
-        return {best, true};
-    // Up over the subject first, which keeps the stick's forward where it was; down only as far as level.
-    const float pitch = std::asin(Clamp(-Dot(target.forward(), up), -1.0f, 1.0f)) * k_radiansToDegrees;
-    const float highest = k_steepest - pitch;
-    const float lowest = std::min(0.0f, -pitch);
-    // A little past the first that serves, so that it does not graze the edge that it clears.
-    for (float step = k_riseStep; step <= highest || -step >= lowest; step += k_riseStep) {
-        if (step <= highest && suits({step, 0})) {
-            suits({std::min(step + k_riseMargin, highest), 0});
-            return {best, true};
-        }
-        if (-step >= lowest && suits({-step, 0})) {
-            suits({std::max(-step - k_riseMargin, lowest), 0});
-            return {best, true};
+        // While the camera sees the subject and the frame is still, an obstacle may be only a bump; else the arm
+        // gives way at once.
+        const bool steady = Angle(m_frame.up(), up) < 1;
+        const bool saw = solids.Sees(pivot + back * m_length, look);
+        m_length = EasedLength(felt, steady && saw, dt);
+        m_hiddenFor = saw && solids.Sees(pivot + back * m_length, look) ? 0 : m_hiddenFor + dt;
+        // Never inside scenery, nor behind what came between for more than a moment: the camera then cuts to where
+        // the arm meets it.
+        if (m_length > free && (m_hiddenFor > k_briefly || probe.Overlaps(pivot + back * m_length))) {
+            m_length = free;
+            m_lengthRate = 0;
         }
     }
-    // Aside, first towards the side that it already leans to; level too, for a low roof.
-    const float side = m_arm.swing < 0 ? -1.0f : 1.0f;
-    for (float swing = k_swingStep; swing <= 180; swing += k_swingStep) {
-        for (const float rise : {0.0f, lowest}) {
-            if (suits({rise, side * swing}) || (swing < 180 && suits({rise, -side * swing})))
-                return {best, true};
-            if (lowest == 0)
+
+    m_drawingIn = !fresh && felt < m_length - k_drawingInBy;
+    Vec3 position = pivot + back * m_length;
+    if (!fresh) {
+        // One body: no further in a frame than the pivot went, and a little. The arm takes up the rest later.
+        const float most = Distance(pivot, m_lastPivot) + k_mostMovePerFrame * dt * 60;
+        // Where that would be inside scenery, the first clear point further on towards the arm's.
+        const Vec3 held = m_lastPosition + ClampLength(position - m_lastPosition, most);
+        for (int step = 0; step < k_stepsToTheArm && held != position; ++step) {
+            if (const Vec3 tried = Lerp(held, position, step / float(k_stepsToTheArm)); !probe.Overlaps(tried)) {
+                position = tried;
+                m_length = Distance(pivot, tried);
                 break;
+            }
         }
     }
-    return {best, false};
-}
+    // A thin surface that the arm started out in, as the water's as the subject comes out of it, is stepped off.
+    position = probe.Settle(position, m_frame.up());
+    Quat rotation = subject ? Aim(position, look, back, m_length) : LookRotation(-back, m_frame.up());
+    // Nor does the view turn far in one frame, whatever the subject does.
+    if (!fresh)
+        rotation = RotateTowards(m_lastRotation, rotation, k_mostTurnPerFrame * dt * 60);
+    m_placed = true;
+    m_lastPivot = pivot;
+    m_lastPosition = position;
+    m_lastRotation = rotation;
 
-bool FollowBody::Serves(const Transform& target, Vec3 up, Vec3 pivot, Vec3 seen, const Transform* subject, Arm arm,
-                        float* room, bool* sees) const
-{
-    const Vec3 back = ArmRotation(target, up, arm) * k_back;
-    const float free = FreeLength(pivot, back, distance, subject);
-    const bool seeing = Sees(pivot + back * free, seen, subject);
-    if (room)
-        *room = free;
-    if (sees)
-        *sees = seeing;
-    return seeing && free >= std::min(minDistance, distance);
-}
-
-Quat FollowBody::ArmRotation(const Transform& target, Vec3 up, Arm arm)
-{
-    return AngleAxis(arm.swing, up) * AngleAxis(arm.rise, target.right()) * target.rotation();
-}
-
-Vec3 FollowBody::Clear(Vec3 from, Vec3 to, const Transform* subject) const
-{
-    const float length = Distance(from, to);
-    if (length < k_minLength)
-        return to;
-    // Only a thin cast: a sphere would miss a roof that it starts out touching, and catch it again a step later.
-    const Vec3 direction = (to - from) / length;
-    const float thin = FreeDistance(from, direction, radius / 8, length, subject);
-    return from + direction * (thin < length ? std::max(thin - radius * 7 / 8, 0.0f) : length);
-}
-
-float FollowBody::FreeLength(Vec3 origin, Vec3 direction, float length, const Transform* subject) const
-{
-    // The sphere misses what it starts out touching, such as a low ceiling. The thin cast still finds that, and
-    // the camera then stops short of it by the whole radius, so that the near plane does not cut into it.
-    const float thin = FreeDistance(origin, direction, radius / 8, length, subject);
-    const float free = std::min(FreeDistance(origin, direction, radius, length, subject),
-                                thin < length ? thin - radius * 7 / 8 : length);
-    return std::max(free, 0.0f);
-}
-
-bool FollowBody::Sees(Vec3 from, Vec3 to, const Transform* subject) const
-{
-    const float length = Distance(from, to);
-    return length < k_minLength || FreeDistance(from, (to - from) / length, 0, length, subject) >= length;
-}
-
-float FollowBody::FreeDistance(Vec3 origin, Vec3 direction, float castRadius, float length,
-                               const Transform* subject) const
-{
-    float travelled = 0;
-    for (int passed = 0; passed < k_mostCollidersPassed && travelled < length; ++passed) {
-        const Hit hit = Physics::SphereCast(origin + direction * travelled, castRadius, direction, length - travelled,
-                                            {obstacleLayers, Triggers::Ignore});
-        if (!hit)
-            return length;
-        if (IsScenery(*hit.collider, subject))
-            return travelled + hit.distance;
-        // Just inside it, from where the next cast no longer sees it.
-        travelled += hit.distance + Physics::k_contactOffset;
+    if (subject) {
+        const Vec3 along = look - origin;
+        const float share =
+            LengthSquared(along) > 0 ? Clamp01(Dot(position - origin, along) / LengthSquared(along)) : 0;
+        const float opacity = SubjectOpacity(Distance(position, origin + along * share));
+        if (opacity != m_opacity) {
+            FadeSubject(*subject, opacity);
+            m_opacity = opacity;
+        }
     }
-    return std::min(travelled, length);
+    return {position, rotation};
+}
+
+Vec3 FollowBody::Pivot(Vec3 origin, Vec3 followed, const ArmProbe& solids, const ArmProbe& probe, float deltaTime)
+{
+    // The free part of the way from the subject's centre to the follow point, here and where the subject is going.
+    const Vec3 up = m_frame.up();
+    const Vec3 offset = followed - origin;
+    // Under the water's surface, it keeps a camera's room below it.
+    const Vec3 cleared = probe.Headroom(solids.Clear(origin, followed), up);
+    const float height = Dot(cleared - origin, up);
+    const Vec3 velocity = deltaTime > 0 ? ProjectOnPlane(origin - m_lastOrigin, up) / deltaTime : k_zero;
+    m_lastOrigin = origin;
+    const Vec3 ahead = solids.Clear(origin, origin + ClampLength(velocity * k_lookAhead, distance));
+    const float heightAhead = Dot(solids.Headroom(solids.Clear(ahead, ahead + offset), up) - ahead, up);
+    m_roofAhead = heightAhead < Dot(offset, up) - k_minLength;
+
+    // The pivot's height over the subject's centre, along the frame's up: down before a roof comes over, and at once
+    // if it comes unforeseen; up again over the recovery time as it goes, so that the camera comes out from under it
+    // smoothly. While the arm is levelled out it stays low, since it would otherwise lift the arm into the roof that
+    // it is coming out of.
+    if (deltaTime == 0) {
+        m_pivotHeight = height;
+        m_pivotRate = 0;
+    } else if (const float low = std::min(height, heightAhead); low < m_pivotHeight) {
+        m_pivotHeight = std::min(SmoothDamp(m_pivotHeight, low, m_pivotRate, k_dropTime, deltaTime), height);
+    } else if (m_shiftGoal < 0) {
+        // While levelled, the pivot keeps its own level even as the subject jumps out from under the roof; but not
+        // so far below it that the camera would end up under the subject.
+        m_pivotHeight = std::max(std::min(Dot(m_lastPivot - origin, up), height), height - k_mostHeldBelow);
+        m_pivotRate = 0;
+    } else {
+        m_pivotHeight = SmoothDamp(m_pivotHeight, low, m_pivotRate, recoveryTime, deltaTime);
+    }
+    if (m_pivotHeight >= 0)
+        return cleared + up * (m_pivotHeight - height);
+    // Below the subject's centre, along the free way down.
+    return solids.Clear(origin, origin + ProjectOnPlane(cleared - origin, up) + up * m_pivotHeight);
+}
+
+FollowBody::Heading FollowBody::HeadingOf(const Transform& target) const
+{
+    const Vec3 forward = target.forward();
+    const float pitch = std::asin(Clamp(-forward.y, -1.0f, 1.0f)) * k_radiansToDegrees;
+    return {Clamp(pitch, k_lowestPitch, k_steepestPitch), std::atan2(forward.x, forward.z) * k_radiansToDegrees};
+}
+
+Quat FollowBody::ArmRotation(Heading heading) const
+{
+    return m_frame.rotation() * AngleAxis(heading.yaw, k_up) * AngleAxis(heading.pitch, k_right);
+}
+
+float FollowBody::PitchShift(Vec3 pivot, Heading heading, const ArmProbe& probe) const
+{
+    const float wanted = std::min(minDistance, distance);
+    const auto room = [&](float shift) {
+        return probe.FreeLength(pivot, ArmRotation({heading.pitch + shift, heading.yaw}) * k_back, distance);
+    };
+    // Under a roof or about to go under one, and coming out from under one, the arm levels out low behind the
+    // subject while that has room.
+    const float level = std::min(0.0f, -heading.pitch);
+    if (level < 0 && m_roofAhead)
+        return level;
+    const bool shifted = std::abs(m_shiftGoal) > 0.5f;
+    if (room(0) >= wanted + (shifted ? k_shiftHysteresis : 0))
+        return 0;
+    if (level < 0 && (room(level) >= wanted || probe.FreeLength(pivot, m_frame.up(), k_roofReach) < k_roofReach))
+        return level;
+
+    // A wall right behind: up over the subject, to the first rise with room, and a little past it.
+    float best = 0, bestRoom = -1;
+    for (float rise = k_riseStep; heading.pitch + rise <= k_highestRise; rise += k_riseStep) {
+        const float free = room(rise);
+        if (free >= wanted)
+            return std::min(rise + k_riseMargin, k_highestRise - heading.pitch);
+        if (free > bestRoom) {
+            best = rise;
+            bestRoom = free;
+        }
+    }
+    return best;
+}
+
+float FollowBody::EasedLength(float felt, bool waits, float deltaTime)
+{
+    // Something right at the pivot for a moment only, as a box that the subject's head bumps, is waited out. Further
+    // out, it is scenery coming onto the arm, which the feeler found in time.
+    const bool bump = waits && felt < k_bumpReach;
+    m_shortFor = felt >= m_length ? 0 : bump ? m_shortFor + deltaTime : k_briefly * 2;
+    const float goal = m_shortFor > k_briefly ? felt : std::max(felt, m_length);
+    const float before = m_length;
+    // In quickly, within a few frames; out over the recovery time.
+    m_length = SmoothDamp(m_length, goal, m_lengthRate, goal < m_length ? k_drawInTime : recoveryTime, deltaTime);
+    return std::max(m_length, before - k_mostDrawInPerFrame * deltaTime * 60);
+}
+
+void FollowBody::EaseShift(float goal, float deltaTime)
+{
+    // A new goal is taken once it has held for a moment, so that a bump does not tilt the view.
+    // Close in, there is nothing to wait for: the camera hardly moves.
+    m_goalAge = goal != m_shiftGoal ? m_goalAge + deltaTime : 0;
+    if (m_goalAge > k_briefly || std::abs(goal - m_shiftGoal) < 0.5f || m_length < k_bumpReach)
+        m_shiftGoal = goal;
+    // Close in the arm turns quickly, since the camera then hardly moves; far out it turns over the recovery time.
+    const float reach = Clamp(m_length / std::max(distance, k_minLength), 0.1f, 1.0f);
+    const float before = m_shift;
+    m_shift = SmoothDamp(m_shift, m_shiftGoal, m_shiftRate, recoveryTime * reach, deltaTime);
+    const float most =
+        std::min(k_mostShiftPerFrame, k_mostShiftMovePerFrame / std::max(m_length, 1.0f) * k_radiansToDegrees) *
+        deltaTime * 60;
+    m_shift = Clamp(m_shift, before - most, before + most);
+}
+
+Quat FollowBody::Aim(Vec3 position, Vec3 look, Vec3 back, float length) const
+{
+    const Vec3 along = -back;
+    const float toward = InverseLerp(k_lookAlongWithin, k_lookAtBeyond, length);
+    const Vec3 aim = Slerp(k_noRotation, ShortestArc(along, look - position), toward) * along;
+    return LookRotation(aim, m_frame.up());
 }
 
 void FollowBody::Declare(Declaration<FollowBody>& type)
@@ -194,10 +265,10 @@ void FollowBody::Declare(Declaration<FollowBody>& type)
     type.Setting("radius", &FollowBody::radius).Range(0).Tooltip("The room kept between the camera and scenery.");
     type.Setting("recoveryTime", &FollowBody::recoveryTime)
         .Range(0)
-        .Tooltip("Seconds to ease out behind an obstacle, or to turn round one.");
+        .Tooltip("Seconds to ease out behind an obstacle, or to settle the arm's rise.");
     type.Setting("minDistance", &FollowBody::minDistance)
         .Range(0)
-        .Tooltip("With less room than this behind, the camera turns up, down or aside to find more.");
+        .Tooltip("With less room than this behind, the camera rises over the wall, or levels out under a roof.");
     type.Setting("obstacleLayers", &FollowBody::obstacleLayers);
 }
 REGISTER_TYPE(FollowBody);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/camera/arm_probe.h"
+#include "engine/camera/follow_frame.h"
 #include "engine/scene/layer_mask.h"
 #include "engine/scene/transform.h"
 
@@ -7,15 +9,15 @@
 
 namespace engine {
 
-/// Keeps the virtual camera on its object behind the follow target, along that target's own back, so turning the
-/// target swings the camera round it, and looks at the subject from there.
+/// Keeps the virtual camera on its object behind the follow target, on one arm from the target along the target's
+/// back, and looks at the subject from there. The arm is given in the follow frame: its up is the subject's, and its
+/// heading is the target's, carried round with the subject as its up turns. Only the target turns the heading; scenery
+/// never does.
 ///
-/// The camera stays out of solid scenery and out of the subject. Scenery in between draws it in at once, and it eases
-/// out again. When there is less than `minDistance` of room behind, or the subject is hidden from there, it turns its
-/// arm: up over the subject (or down towards level, under a low roof), else aside, to the nearest direction with room
-/// and a view, and keeps to that until the way behind is free again. The arm turns smoothly while the arm it is on
-/// still has room and a view; otherwise it cuts, once, rather than sweep through the subject's head. The picture's up
-/// is the arm's, so it never turns over and the stick's forward never flips.
+/// The camera moves as one body. Scenery that comes onto the arm draws it in, quickly but without a jump: a wider
+/// feeler sees the obstacle coming. It eases out again when room opens. With a wall right behind, the arm rises over
+/// the subject; under a low roof it levels out instead. Up close it looks along the arm rather than at the subject,
+/// and fades the subject's model. Only a cut, without a frame time, places it anew.
 class FollowBody : public Component {
 public:
     static void Declare(Declaration<FollowBody>& type);
@@ -24,11 +26,11 @@ public:
     /// The room kept round the camera. Below the near plane's reach, walls are cut open; above a character's radius,
     /// the camera starts out touching the wall that the character leans on.
     float radius = 0.35f;
-    float recoveryTime = 0.35f; ///< About how many seconds it takes to ease out, or to turn the arm.
-    /// Less room than this behind the target, in units, and the arm looks for another way round. Too low, and the
-    /// camera sits in the subject's face; above `distance`, it counts as `distance`.
-    float minDistance = 2.5f;
-    LayerMask obstacleLayers = LayerMask::Default();
+    float recoveryTime = 0.5f; ///< About how many seconds it takes to ease out, or to settle the arm's rise.
+    /// Less room than this behind the target, in units, and the arm rises to find more. Too low, and the camera sits
+    /// in the subject's face; above `distance`, it counts as `distance`.
+    float minDistance = 4;
+    LayerMask obstacleLayers = LayerMask::CameraObstacles();
 
     struct Placement {
         Vec3 position;
@@ -42,36 +44,41 @@ public:
                     std::optional<float> deltaTime);
 
 private:
-    /// A turn of the arm away from the target's back, in degrees: up about the target's right, then about the
-    /// subject's up.
-    struct Arm {
-        float rise = 0;
-        float swing = 0;
+    /// Degrees above the follow frame's level, positive looking down; and about its up.
+    struct Heading {
+        float pitch = 0;
+        float yaw = 0;
     };
 
-    struct Choice {
-        Arm arm;
-        bool roomy = false; ///< It has the room wanted and a view of the subject.
-    };
+    /// Where the arm starts: on the free part of the way from the subject's centre `origin` to the follow point,
+    /// lowered ahead of a roof and held low for a while after one.
+    Vec3 Pivot(Vec3 origin, Vec3 followed, const ArmProbe& solids, const ArmProbe& probe, float deltaTime);
+    Heading HeadingOf(const Transform& target) const;
+    Quat ArmRotation(Heading heading) const;
+    /// Degrees to add to `pitch`: down to level under a roof, or up over a wall right behind the pivot.
+    float PitchShift(Vec3 pivot, Heading heading, const ArmProbe& probe) const;
+    float EasedLength(float felt, bool waits, float deltaTime);
+    void EaseShift(float goal, float deltaTime);
+    Quat Aim(Vec3 position, Vec3 look, Vec3 back, float length) const;
 
-    /// The free part of the way from `from` to `to`, as a point on it.
-    Vec3 Clear(Vec3 from, Vec3 to, const Transform* subject) const;
-    /// How far the camera could go from `origin` along `direction`, up to `length`.
-    float FreeLength(Vec3 origin, Vec3 direction, float length, const Transform* subject) const;
-    float FreeDistance(Vec3 origin, Vec3 direction, float castRadius, float length, const Transform* subject) const;
-    bool Sees(Vec3 from, Vec3 to, const Transform* subject) const;
-    /// The arm that the camera turns to: the nearest with room and a view of `seen`, or else the one with most room.
-    Choice Choose(const Transform& target, Vec3 up, Vec3 pivot, Vec3 seen, const Transform* subject) const;
-    /// Whether a camera on this arm has the room wanted and sees `seen`; `room` and `sees` get the details.
-    bool Serves(const Transform& target, Vec3 up, Vec3 pivot, Vec3 seen, const Transform* subject, Arm arm,
-                float* room = nullptr, bool* sees = nullptr) const;
-    static Quat ArmRotation(const Transform& target, Vec3 up, Arm arm);
-
-    float m_drawnIn = 0; ///< How far short of `distance` it is.
-    float m_recoveryRate = 0;
-    Arm m_arm;
-    Arm m_goal; ///< Where the arm was last turning to.
-    Arm m_armRate;
+    FollowFrame m_frame;
+    float m_pivotHeight = 0; ///< Units from the subject's centre to the pivot, along the frame's up.
+    float m_pivotRate = 0;
+    Vec3 m_lastOrigin;
+    bool m_roofAhead = false; ///< The follow point is, or is about to be, under a roof.
+    float m_length = 0;       ///< Of the arm, in units.
+    float m_lengthRate = 0;   ///< Units a second, kept by the easing.
+    float m_shortFor = 0;     ///< Seconds for which the feeler has found less room than the arm has.
+    float m_hiddenFor = 0;    ///< Seconds for which the camera has not seen the look point.
+    float m_shift = 0;        ///< Degrees, eased towards the goal.
+    float m_shiftGoal = 0;    ///< The last of PitchShift's that held for a moment.
+    float m_goalAge = 0;      ///< Seconds for which PitchShift has wanted another.
+    float m_shiftRate = 0;
+    Vec3 m_lastPivot;
+    Vec3 m_lastPosition;
+    Quat m_lastRotation = k_noRotation;
+    float m_opacity = 1;      ///< Last given to the subject's model.
+    bool m_drawingIn = false; ///< The arm is further out than the feeler found room for.
     bool m_placed = false;
 };
 

@@ -27,6 +27,9 @@ public:
     virtual Geometry geometry() const = 0;
 
     bool castShadows = true;
+    /// Scales the colour's alpha, from 0 (unseen) to 1; below 1 it is drawn blended and casts no shadow. The camera
+    /// fades its subject with it, whatever colour the subject's own scripts give it.
+    float opacity = 1;
 
     /// Its own copy of the material, made on first use. Changing it changes no other renderer.
     Material& material();

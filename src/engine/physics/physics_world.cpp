@@ -19,6 +19,7 @@ void PhysicsWorld::Add(Collider& collider)
     Proxy& proxy = collider.m_proxy;
     proxy.collider = &collider;
     proxy.layer = &collider.object().layer;
+    proxy.cameraOnly = collider.object().layer == k_cameraOnlyLayer;
     proxy.id = ++m_lastId;
     MarkStale(collider);
     Reattach(collider);
@@ -56,7 +57,7 @@ void PhysicsWorld::Reattach(Collider& collider)
     Proxy& proxy = collider.m_proxy;
     if (RigidBody* body = std::exchange(proxy.body, nullptr))
         std::erase(body->m_parts, &proxy);
-    if (proxy.id != 0)
+    if (proxy.id != 0 && !proxy.cameraOnly)
         m_unattached.emplace_back(collider);
 }
 

@@ -115,7 +115,8 @@ std::optional<SurfaceList::Placed> SurfaceList::Place(const Renderer& renderer)
 Surface SurfaceList::Paint(const Renderer& renderer, const Placed& placed, ShapeDetail detail)
 {
     const MaterialSettings& material = renderer.settings();
-    const Color color = renderer.color(), top = material.topColor.value_or(color);
+    const Color color = renderer.color().WithAlpha(renderer.color().a * renderer.opacity);
+    const Color top = material.topColor.value_or(color);
     const auto axis = [&](int i) { return Vec4(Vec3(placed.box[i]), placed.box[3][i]); };
     return {.batch = {LookOf(material), material.texture ? m_textures.Get(*material.texture) : 0,
                       MeshOf(placed, material.water && placed.form.shape == Shape::Box ? ShapeDetail::Coarse : detail)},

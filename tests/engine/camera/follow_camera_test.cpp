@@ -63,20 +63,42 @@ TEST_F(FollowCameraTest, ItKeepsBehindTheTargetAndLooksAtTheSubject)
     Step(2);
 }
 
-TEST_F(FollowCameraTest, SceneryDrawsItInAtOnceAndItEasesOutUnlessCut)
+// A wall that slides onto the arm draws the camera in over a few frames, never in one leap and never into the wall;
+// what only passes (a trigger, a character) does not; once the wall is gone it eases out again.
+TEST_F(FollowCameraTest, SceneryDrawsItInWithinAFewFramesAndItEasesOut)
 {
     Start(R"(,
         { "name": "Mist", "position": [0, 1, -3], "components": [ { "type": "BoxCollider", "trigger": true } ] },
         { "name": "Passer-by", "position": [0, 1, -4], "components": [ { "type": "CapsuleCollider" } ] },
-        { "name": "Wall", "position": [0, 1, -6.5], "components": [ { "type": "BoxCollider", "size": [9, 9, 1] } ] })");
+        { "name": "Wall", "position": [12, 1, -6.5], "components": [ { "type": "BoxCollider", "size": [9, 9, 1] } ] })");
     Step();
-    EXPECT_THAT(eye().position(), IsNear({0, 1, -6 + Get<FollowBody>("/Rig").radius}, 1e-3f));
+    EXPECT_THAT(eye().position(), IsNear({0, 1, -10}));
+
+    Vec3 before = eye().position();
+    for (int frame = 0; frame < 60; ++frame) {
+        Transform& wall = Get<Transform>("/Wall");
+        wall.position({std::max(wall.position().x - 0.2f, 0.0f), 1, -6.5f});
+        Step();
+        EXPECT_LT(Distance(eye().position(), before), 2) << frame;
+        EXPECT_TRUE(Physics::OverlapSphere(eye().position(), 0.3f, {LayerMask::Default(), Triggers::Ignore}).empty())
+            << frame << " at " << testing::PrintToString(eye().position());
+        before = eye().position();
+    }
+    EXPECT_THAT(eye().position().z, testing::AllOf(testing::Gt(-6), testing::Lt(-4)));
 
     Find("/Wall")->active(false);
     Step(5);
-    EXPECT_THAT(eye().position().z, testing::AllOf(testing::Lt(-5.7f), testing::Gt(-7)));
-    Get<CameraBrain>("/Eye").ManualUpdate();
-    EXPECT_THAT(eye().position(), IsNear({0, 1, -10}));
+    EXPECT_THAT(eye().position().z, testing::AllOf(testing::Lt(before.z - 0.2f), testing::Gt(-10)));
+    StepSeconds(3);
+    EXPECT_THAT(eye().position(), IsNear({0, 1, -10}, 1e-2f));
+
+    // One that appears all at once between is waited out for a moment, as a passing obstacle would be; then the
+    // camera is drawn in front of it within a few frames.
+    Find("/Wall")->active(true);
+    Step(3);
+    EXPECT_LT(eye().position().z, -7);
+    Step(12);
+    EXPECT_GT(eye().position().z, -6);
 }
 
 TEST_F(FollowCameraTest, ItStaysUnderACeilingThatTheTargetNearlyTouches)
@@ -88,36 +110,38 @@ TEST_F(FollowCameraTest, ItStaysUnderACeilingThatTheTargetNearlyTouches)
 }
 
 // The target is 1 above the subject, looking 20 degrees down; the wall stands 0.5 behind the subject's centre.
-TEST_F(FollowCameraTest, WithAWallRightBehindItRisesOverTheSubjectSmoothly)
+TEST_F(FollowCameraTest, WithAWallRightBehindItRisesWithoutTurningAsideAndComesDownSmoothly)
 {
     CutInLookingDown(
         R"(, { "name": "Wall", "position": [0, 1.5, -1], "components": [ { "type": "BoxCollider", "size": [30, 3, 1] } ] })");
     Step();
     ExpectAGoodView();
-    EXPECT_GT(eye().position().y, 3);
-    EXPECT_GT(Distance(eye().position(), {0, 1, 0}), 2.5f);
+    EXPECT_GT(eye().position().y, 1.5f);
     EXPECT_THAT(eye().right(), IsNear(k_right, 1e-3f));
 
-    // Back out in the open, it comes down behind in a few tenths of a second, never by more than a step at a time.
+    // Back out in the open, it comes down behind in about a second, never by more than a step at a time.
     Find("/Wall")->active(false);
     Vec3 before = eye().position();
     for (int frame = 0; frame < 120; ++frame) {
         Step();
         EXPECT_LT(Distance(eye().position(), before), 1) << frame;
+        EXPECT_THAT(eye().right(), IsNear(k_right, 1e-3f)) << frame;
         before = eye().position();
     }
     EXPECT_THAT(eye().position(),
                 IsNear({0, 1 + 10 * std::sin(glm::radians(20.0f)), -10 * std::cos(glm::radians(20.0f))}, 0.05f));
 }
 
-TEST_F(FollowCameraTest, UnderALowRoofAgainstAWallItSwingsAside)
+// Under a roof too low to rise under, the arm levels out behind the subject; it never swings aside.
+TEST_F(FollowCameraTest, UnderALowRoofItLevelsOutBehind)
 {
     CutInLookingDown(R"(,
-        { "name": "Wall", "position": [0, 1.5, -1], "components": [ { "type": "BoxCollider", "size": [30, 3, 1] } ] },
         { "name": "Roof", "position": [0, 2.5, 0], "components": [ { "type": "BoxCollider", "size": [30, 1, 30] } ] })");
+    StepSeconds(1);
     ExpectAGoodView();
-    EXPECT_GT(std::abs(eye().position().x), 2.5f);
+    EXPECT_NEAR(eye().position().x, 0, 1e-3f);
     EXPECT_LT(eye().position().y, 2 - 0.3f);
+    EXPECT_LT(eye().position().z, -9);
 }
 
 TEST_F(FollowCameraTest, ATargetInsideALowRoofIsBroughtDownUnderItAndTheCameraLooksAlongUnderIt)

@@ -1,3 +1,4 @@
+#include "engine/graphics/renderer.h"
 #include "engine/physics/physics.h"
 #include "gameplay/hero_fixture.h"
 #include "gameplay/player/player_camera.h"
@@ -20,6 +21,14 @@ struct Corner {
 
 class CameraCornered : public HeroTest, public testing::WithParamInterface<double> {
 protected:
+    static float heroOpacity()
+    {
+        float most = 0;
+        for (const Ref<Renderer>& renderer : hero().GetComponentsInChildren<Renderer>())
+            most = std::max(most, renderer->opacity);
+        return most;
+    }
+
     static std::vector<Corner> Corners()
     {
         const auto block = [](std::string_view name, Vec3 center, Vec3 size) { return Block(name, center, size); };
@@ -61,9 +70,10 @@ TEST_P(CameraCornered, TheCameraShowsTheHeroFromOutsideAndTheStickKeepsItsWay)
 
         const Transform& eye = Get<Transform>("/View/Camera");
         const auto& input = Get<PlayerInputManager>("/Hero");
-        std::vector<Vec3> places;
+        std::vector<Vec3> places, heroPlaces;
         std::optional<Vec3> firstWay;
         int jumps = 0;
+        int hiddenFrames = 0;
         for (int frame = 0; frame < 4 * fps; ++frame) {
             if (corner.crouch && frame == 3 * fps)
                 Release("Crouch");
@@ -80,19 +90,31 @@ TEST_P(CameraCornered, TheCameraShowsTheHeroFromOutsideAndTheStickKeepsItsWay)
             ASSERT_EQ(std::ranges::count_if(touching, scenery), 0)
                 << "frame " << frame << " at " << testing::PrintToString(at);
             // The hero's standing capsule: a segment 1 long with a radius of 0.5, and the near plane's 0.2 beyond.
+            // Closer in, the hero's model must have faded.
             const float along = Clamp(Dot(at - center, up), -0.5f, 0.5f);
-            ASSERT_GT(Distance(at, center + up * along), 0.7f)
+            ASSERT_TRUE(Distance(at, center + up * along) > 0.7f || heroOpacity() < 0.5f)
                 << "frame " << frame << " at " << testing::PrintToString(at);
-            const Hit between = Physics::Raycast(at, center - at, Distance(at, center), solid);
-            ASSERT_FALSE(between && scenery(between.collider))
-                << "frame " << frame << " at " << testing::PrintToString(at) << " behind "
-                << between.collider->object().name;
+            // The hero's centre, or over a ledge its head, where the camera looks.
+            const auto hidden = [&](Vec3 point) {
+                const Hit between = Physics::Raycast(at, point - at, Distance(at, point), solid);
+                return between && scenery(between.collider) ? between : Hit{};
+            };
+            // Hidden for a moment is allowed: a bump of the head is waited out rather than dodged.
+            const Hit between = hidden(center) ? hidden(center + up * 1.2f) : Hit{};
+            hiddenFrames = between ? hiddenFrames + 1 : 0;
+            ASSERT_LE(hiddenFrames, fps / 4) << "frame " << frame << " at " << testing::PrintToString(at) << " behind "
+                                             << between.collider->object().name;
 
             places.push_back(at);
+            heroPlaces.push_back(center);
             if (places.size() >= 3) {
                 const Vec3 a = places[places.size() - 3], b = places[places.size() - 2];
                 const float hop = Distance(a, b);
-                jumps += hop > 1;
+                // One body: no further than the hero went and 2 m at 60 frames a second.
+                const size_t last = heroPlaces.size() - 2;
+                const bool jump = hop > Distance(heroPlaces[last - 1], heroPlaces[last]) + 2 * 60 / fps;
+                jumps += jump;
+                EXPECT_FALSE(jump) << "a jump of " << hop << " at frame " << frame;
                 ASSERT_FALSE(hop > 0.3f && Distance(a, at) < hop / 2) << "to and fro at frame " << frame;
             }
 
@@ -101,8 +123,7 @@ TEST_P(CameraCornered, TheCameraShowsTheHeroFromOutsideAndTheStickKeepsItsWay)
                 firstWay = way;
             ASSERT_LT(Angle(*firstWay, way), 10) << "frame " << frame;
         }
-        // A cut to a new way round is one hop; the camera that this mends hopped three times a second.
-        EXPECT_LE(jumps, 6);
+        EXPECT_EQ(jumps, 0);
         if (!corner.endState.empty()) {
             EXPECT_EQ(state(), corner.endState);
         }

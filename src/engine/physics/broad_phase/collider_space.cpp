@@ -21,7 +21,7 @@ void ColliderSpace::Remove(Proxy& proxy)
     proxy.stale = false;
     if (proxy.filing.index)
         proxy.filing.index->Remove(proxy);
-    if (!proxy.trigger)
+    if (&GroupOf(proxy) == &m_solids)
         m_neighbourhood.Forget();
 }
 
@@ -62,6 +62,8 @@ void ColliderSpace::ForEachCandidate(const geometry::Reach& reach, QueryFilter f
     }
     if (filter.triggers == Triggers::Include)
         walk(triggers());
+    if (filter.layers.Contains(k_cameraOnlyLayer))
+        walk(UpToDate(m_cameraOnly));
 }
 
 ColliderSpace::Struck ColliderSpace::Cast(geometry::Sweep sweep, QueryFilter filter)

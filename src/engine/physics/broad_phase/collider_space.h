@@ -7,7 +7,8 @@
 namespace engine {
 
 /// All enabled colliders, by place. A change is only noted when it happens, and worked in when somebody next looks.
-/// Solids and triggers are kept apart, so a crowd of moving triggers costs queries for solids nothing at all.
+/// Solids and triggers are kept apart, so a crowd of moving triggers costs queries for solids nothing at all. Colliders
+/// for the camera alone are kept apart too, where only the queries that ask for their layer look.
 class ColliderSpace {
 public:
     struct Struck {
@@ -38,7 +39,10 @@ private:
         std::vector<Change> changes;
     };
 
-    Group& GroupOf(const Proxy& proxy) { return proxy.trigger ? m_triggers : m_solids; }
+    Group& GroupOf(const Proxy& proxy)
+    {
+        return proxy.cameraOnly ? m_cameraOnly : proxy.trigger ? m_triggers : m_solids;
+    }
 
     const ProxyIndex& UpToDate(Group& group)
     {
@@ -54,6 +58,7 @@ private:
 
     Group m_solids;
     Group m_triggers;
+    Group m_cameraOnly;
     Neighbourhood m_neighbourhood; ///< Of solids.
     std::vector<const Proxy*> m_overlapping;
 };

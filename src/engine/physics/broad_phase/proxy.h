@@ -21,7 +21,8 @@ struct Proxy {
     Collider* collider = nullptr;
     const int* layer = nullptr; ///< The object's own field, which anybody may write at any time.
     bool trigger = false;
-    bool stale = false; ///< It is waiting to be brought up to date.
+    bool cameraOnly = false; ///< On the camera's own layer when it came in: only the camera's queries see it.
+    bool stale = false;      ///< It is waiting to be brought up to date.
 
     /// Counts up through the colliders as they are enabled, and so orders results. 0 while disabled.
     uint64_t id = 0;

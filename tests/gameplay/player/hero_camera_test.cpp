@@ -1,0 +1,174 @@
+// The hero's camera over whole levels: each level's winning replay, walks round the sky's worlds, and straight walks
+// after a turn of the view beside walls and water. Every frame, the camera must move as one body (no further than the
+// point that it follows and 2 m at 60 frames a second, and a view that turns at most 15 degrees) and stay out of
+// scenery, drawn or solid; in a replay it may come within 3 m of the hero, away from low roofs, in 3% of the frames;
+// a held stick must walk a straight line; and round a world the camera must stay behind the hero's face and above
+// its feet.
+
+#include "engine/content/scene_loader.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/replay/replay.h"
+#include "engine/storage/files.h"
+#include "gameplay/player/player.h"
+#include "gameplay/player/player_camera.h"
+#include "gameplay/player/player_input_manager.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+using namespace engine;
+using namespace VORDANE::Trellwick;
+
+struct Walk {
+    Vec3 start;
+    float yaw = 0;      ///< Degrees of the view, and so of the stick's forward, before the look turn.
+    float lookTurn = 0; ///< Degrees turned by the look input first.
+    double seconds = 6;
+    bool round = false; ///< Round a gravity world: the camera stays behind the hero's face and above its feet.
+};
+
+struct Case {
+    std::string_view name;
+    std::string_view scene;
+    std::optional<Walk> walk; ///< Without one, the level's replay, to its end.
+};
+
+const std::vector<Case> k_cases{
+    {"Level0's replay", "Level0", {}},
+    {"Level1's replay", "Level1", {}},
+    {"Level2's replay", "Level2", {}},
+    {"round the cube", "Level2", Walk{{-5.1f, 3, 134}, 0, 0, 8, true}},
+    {"round the pill", "Level2", Walk{{16, 12.1f, 118}, 0, 0, 8, true}},
+    {"round the saucer", "Level2", Walk{{17 - 0.87f * 1.6f, 8 + 0.5f * 1.6f, 160}, 0, 0, 6, true}},
+    {"over the meadow towards the sea", "Level0", Walk{{0, 0, 0}, 0, 25, 6}},
+    {"along the sky's wall", "Level2", Walk{{-5, -1.9f, 58.8f}, 90, 5, 2}},
+};
+
+/// The share of a replay's frames, away from low roofs, in which the camera may be within 3 m of the hero.
+constexpr double k_crowdedShare = 0.03;
+
+class HeroCamera : public WorldTest, public testing::WithParamInterface<double> {
+protected:
+    static Transform& eye() { return Get<Transform>("/HeroCamera/Camera"); }
+    static Player& hero() { return Get<Player>("/Hero"); }
+
+    void Start(const Case& test)
+    {
+        LoadNamed(std::string(test.scene));
+        if (!test.walk) {
+            std::string replay;
+            ASSERT_FALSE(ReadFile(fmt::format(TRELLWICK_SOURCE_DIR "/tests/app/replays/{}.json", test.scene), replay));
+            ASSERT_THAT(Service<Replay>().Load(replay, "replay"), testing::IsEmpty());
+            return;
+        }
+        StepSeconds(1); // The level's start.
+        if (test.walk->start != k_zero)
+            hero().transform().position(test.walk->start);
+        Get<Transform>("/HeroCamera/Target").eulerAngles({20, test.walk->yaw, 0});
+        Get<PlayerCamera>("/HeroCamera/Follower").Reset();
+        if (test.walk->lookTurn != 0) {
+            Hold("Look", {test.walk->lookTurn > 0 ? 1.0f : -1.0f, 0});
+            ASSERT_TRUE(StepUntil([&] { return std::abs(Turned()) >= std::abs(test.walk->lookTurn); }, 2));
+            Release("Look");
+            StepSeconds(0.5);
+        }
+        Hold("Movement", {0, 1});
+    }
+
+    float Turned() const { return DeltaAngle(m_startYaw, Get<Transform>("/HeroCamera/Target").eulerAngles().y); }
+
+    /// Solid or drawn scenery where the camera stands: not the hero, nor a thin capsule (a pole, a character).
+    static bool Inside(Vec3 at)
+    {
+        for (const Ref<Collider>& collider :
+             Physics::OverlapSphere(at, 0.2f, {LayerMask::CameraObstacles(), Triggers::Ignore})) {
+            const bool thin = dynamic_cast<const CapsuleCollider*>(collider.get()) &&
+                              std::min(collider->bounds().extents.x, collider->bounds().extents.z) <= 0.75f;
+            if (!thin && !collider->transform().IsWithin(hero().transform()))
+                return true;
+        }
+        return false;
+    }
+
+    /// Under a roof within 3 m, solid or the water's surface, the camera must come close.
+    static bool UnderALowRoof()
+    {
+        const Transform& body = hero().transform();
+        return Physics::Raycast(body.position(), body.up(), 3, {LayerMask::CameraObstacles(), Triggers::Ignore})
+            .collider;
+    }
+
+    float m_startYaw = 0;
+};
+
+TEST_P(HeroCamera, MovesAsOneBodyOutsideScenerySeesTheHeroFromBehindAndKeepsTheStickStraight)
+{
+    fps = GetParam();
+    for (const Case& test : k_cases) {
+        // A replay is input for each frame at 60 frames a second.
+        if (!test.walk && fps != 60)
+            continue;
+        SCOPED_TRACE(test.name);
+        Restart();
+        m_startYaw = test.walk ? test.walk->yaw : 0;
+        Start(test);
+
+        const auto target = [] { return Get<Transform>("/HeroCamera/Target").position(); };
+        Vec3 lastEye = eye().position(), lastTarget = target(), lastHero = hero().transform().position();
+        Quat lastView = eye().rotation();
+        std::optional<Vec3> firstWay;
+        int frames = 0, crowded = 0, faults = 0;
+        const std::string scene = Service<SceneLoader>().activeName();
+        const int length = test.walk ? static_cast<int>(test.walk->seconds * fps) : 60 * 70;
+        for (int frame = 0; frame < length && faults < 5; ++frame) {
+            Step();
+            if (Service<SceneLoader>().activeName() != scene || !Find("/HeroCamera/Camera"))
+                break;
+            const Vec3 at = eye().position(), center = hero().transform().position(), up = hero().transform().up();
+            // A respawn or a portal places it anew; a walk ends there.
+            const bool reset = Distance(center, lastHero) > 2 || frame == 0;
+            if (reset && test.walk && frame > 0)
+                break;
+            const float moved = Distance(at, lastEye), followed = Distance(target(), lastTarget);
+            const float turned = Angle(lastView, eye().rotation());
+            const auto fault = [&](std::string_view what) {
+                ADD_FAILURE() << what << " at frame " << frame << ": the camera at " << testing::PrintToString(at)
+                              << " moved " << moved << " and turned " << turned << ", the hero at "
+                              << testing::PrintToString(center);
+                ++faults;
+            };
+            if (!reset && moved > followed + 2 * 60 / fps + 1e-3f)
+                fault("a jump");
+            if (!reset && turned > 15 * 60 / fps + 0.01f)
+                fault("a turn");
+            if (!reset && Inside(at))
+                fault("inside scenery");
+            frames += !UnderALowRoof();
+            crowded += !UnderALowRoof() && Distance(at, center) < 3;
+
+            if (test.walk && !reset) {
+                const Vec3 way = ProjectOnPlane(Get<PlayerInputManager>("/Hero").GetMovementCameraDirection(false), up);
+                if (!firstWay)
+                    firstWay = way;
+                if (!test.walk->round && Angle(*firstWay, way) > 3)
+                    fault("a drift of the stick's forward");
+                const Vec3 face = hero().transform().forward();
+                if (test.walk->round && (Dot(at - center, face) > 0 || Dot(at - center, up) < -0.5f))
+                    fault("a camera in front of the hero's face or under its feet");
+            }
+            lastEye = at;
+            lastTarget = target();
+            lastHero = center;
+            lastView = eye().rotation();
+        }
+        if (!test.walk) {
+            EXPECT_LE(crowded, k_crowdedShare * frames) << "frames within 3 m of the hero, of " << frames;
+            EXPECT_TRUE(StepUntil([] { return Service<SceneLoader>().activeName() == "LevelSelect"; }, 10));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesASecond, HeroCamera, testing::Values(30, 60, 144));
+
+} // namespace
