@@ -25,7 +25,8 @@ TEST_F(Course, ALeapOffThePolesTopLandsOnTheCliffItStandsOn)
     Hold("Jump");
     ASSERT_TRUE(Reaches("PoleClimbing"));
     Release("Jump");
-    ASSERT_TRUE(StepUntil([] { return Get<LevelScore>("/Level").stars()[0]; }, 8)) << "the top's star is not taken, at " << testing::PrintToString(heroPosition()) << " in " << state();
+    ASSERT_TRUE(StepUntil([]() -> bool { return Get<LevelScore>("/Level").stars()[0]; }, 8))
+        << "the top's star is not taken, at " << testing::PrintToString(heroPosition()) << " in " << state();
     StepSeconds(0.5);
     Release("Movement");
     Hold("Jump");

@@ -20,7 +20,8 @@ public:
 
 /// The surface on which agents find their way, built from the scene's marked colliders in the scene's first frame,
 /// behind its loading screen, or earlier when an agent asks first: a large sea takes a fifth of a second, which
-/// would stall a frame of play. A box collider counts with its own turned box; any other collider with its world bounds.
+/// would stall a frame of play. A box collider counts with its own turned box; any other collider with its world
+/// bounds.
 class NavMesh : public Component {
 public:
     static void Declare(Declaration<NavMesh>& type);

@@ -1,8 +1,8 @@
 #include "boat_fixture.h"
 #include "gameplay/features/mission_controller.h"
 
-#include <set>
 #include "support/screen_layout.h"
+#include <set>
 
 namespace {
 

@@ -47,9 +47,8 @@ TEST_F(MinimapTest, MarksEveryMissionRingOnTheWater)
         const BoatMinimap& map = Get<BoatMinimap>("/Minimap/Map");
         for (const Ref<MissionTrigger>& zone : FindComponents<MissionTrigger>()) {
             const Vec3 center = zone->transform().position();
-            const auto mark = std::ranges::find_if(map.land, [&](const MapShape& shape) {
-                return Distance(shape.center, Vec2(center.x, center.z)) < 1;
-            });
+            const auto mark = std::ranges::find_if(
+                map.land, [&](const MapShape& shape) { return Distance(shape.center, Vec2(center.x, center.z)) < 1; });
             ASSERT_NE(mark, map.land.end()) << scene << " " << zone->object().path();
             EXPECT_FALSE(mark->coast);
             EXPECT_EQ(mark->size, Vec2(40));

@@ -165,11 +165,13 @@ TEST_F(WeaponsTest, AMissileAimedOverTheReefFliesOnAndComesDownBeyondIt)
     ASSERT_EQ(Missiles(), 1);
     const Ref<MissileScript> missile = FindComponent<MissileScript>();
     Vec3 last = missile->transform().position();
-    ASSERT_TRUE(StepUntil([&] {
-        if (missile)
-            last = missile->transform().position();
-        return !missile || last.z > edge + 20;
-    }, 3));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (missile)
+                last = missile->transform().position();
+            return !missile || last.z > edge + 20;
+        },
+        3));
     ASSERT_TRUE(missile) << "it burst " << last.y << " m up, at the reef";
     EXPECT_TRUE(StepUntil([] { return Missiles() == 0; }, 20)) << "it falls for ever";
 }
