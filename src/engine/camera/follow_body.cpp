@@ -6,10 +6,6 @@
 namespace engine {
 namespace {
 
-/// Degrees of the arm's pitch. Lower, and an 11 m arm would pass under the subject's feet; steeper, and the view
-/// would near straight down, where it spins about the subject.
-constexpr float k_lowestPitch = -5;
-constexpr float k_steepestPitch = 65;
 /// Degrees that the arm may rise to over a wall right behind: nearly overhead, looking down along the arm.
 constexpr float k_highestRise = 85;
 constexpr float k_riseStep = 10;   ///< Degrees between the rises tried over a wall behind.
@@ -103,22 +99,24 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
     }
 
     m_drawingIn = !fresh && felt < m_length - k_drawingInBy;
-    Vec3 position = pivot + back * m_length;
+    // A thin surface that the arm ends in, as the water's as the subject dives under it, is stepped off.
+    Vec3 position = probe.Settle(pivot + back * m_length, m_frame.up());
     if (!fresh) {
         // One body: no further in a frame than the pivot went, and a little. The arm takes up the rest later.
         const float most = Distance(pivot, m_lastPivot) + k_mostMovePerFrame * dt * 60;
-        // Where that would be inside scenery, the first clear point further on towards the arm's.
         const Vec3 held = m_lastPosition + ClampLength(position - m_lastPosition, most);
-        for (int step = 0; step < k_stepsToTheArm && held != position; ++step) {
-            if (const Vec3 tried = Lerp(held, position, step / float(k_stepsToTheArm)); !probe.Overlaps(tried)) {
+        // Where that would be inside a thin surface, it stays on the side that it came from for now; inside other
+        // scenery, it takes the first clear point further on towards the arm's.
+        const Vec3 kept = probe.Settle(held, m_frame.up(), Dot(m_lastPosition - held, m_frame.up()) < 0 ? -1 : 1);
+        for (int step = -1; step < k_stepsToTheArm && held != position; ++step) {
+            const Vec3 tried = step < 0 ? kept : Lerp(held, position, step / float(k_stepsToTheArm));
+            if (!probe.Overlaps(tried)) {
                 position = tried;
                 m_length = Distance(pivot, tried);
                 break;
             }
         }
     }
-    // A thin surface that the arm started out in, as the water's as the subject comes out of it, is stepped off.
-    position = probe.Settle(position, m_frame.up());
     Quat rotation = subject ? Aim(position, look, back, m_length) : LookRotation(-back, m_frame.up());
     // Nor does the view turn far in one frame, whatever the subject does.
     if (!fresh)
@@ -171,6 +169,14 @@ Vec3 FollowBody::Pivot(Vec3 origin, Vec3 followed, const ArmProbe& solids, const
         m_pivotRate = 0;
     } else {
         m_pivotHeight = SmoothDamp(m_pivotHeight, low, m_pivotRate, recoveryTime, deltaTime);
+    }
+    // While the camera itself is still under the roof that the subject came out from under, as in a tunnel behind a
+    // hero that jumps from its mouth, the pivot rises no higher than the camera has room to: the arm would otherwise
+    // lift the camera into the roof, and it would have to leap out.
+    if (deltaTime > 0) {
+        const float headroom = solids.FreeLength(m_lastPosition, up, k_roofReach);
+        if (headroom < k_roofReach)
+            m_pivotHeight = std::min(m_pivotHeight, Dot(m_lastPosition - origin, up) + std::max(headroom, 0.0f));
     }
     if (m_pivotHeight >= 0)
         return cleared + up * (m_pivotHeight - height);

@@ -22,6 +22,12 @@ class FollowBody : public Component {
 public:
     static void Declare(Declaration<FollowBody>& type);
 
+    /// Degrees of the pitch that the target may give the arm, positive looking down. Lower, and an 11 m arm would
+    /// pass under the subject's feet; steeper, and the view would near straight down, where it spins about the
+    /// subject. Whatever turns the target should keep within them, or its turns beyond do nothing.
+    static constexpr float k_lowestPitch = -5;
+    static constexpr float k_steepestPitch = 65;
+
     float distance = 2;
     /// The room kept round the camera. Below the near plane's reach, walls are cut open; above a character's radius,
     /// the camera starts out touching the wall that the character leans on.

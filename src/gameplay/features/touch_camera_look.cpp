@@ -42,7 +42,9 @@ void TouchCameraLook::OnPointerDrag(const PointerEvent& event)
 
     const Vec2 turn = (event.position - lastTouchPosition) * rotationSpeed;
     yaw += turn.x;
-    pitch = Clamp(invertY ? pitch - turn.y : pitch + turn.y, -k_maxPitch, k_maxPitch);
+    // Within the hero's camera's own limits: beyond them the camera would pass under the ground or look straight
+    // down, so it goes no further, and a drag back would first have to undo a turn that did nothing.
+    pitch = Clamp(invertY ? pitch - turn.y : pitch + turn.y, FollowBody::k_lowestPitch, FollowBody::k_steepestPitch);
     targetRotation = FromEuler({pitch, yaw, 0});
     lastTouchPosition = event.position;
 }

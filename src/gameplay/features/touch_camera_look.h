@@ -13,9 +13,6 @@ public:
     float smoothSpeed = 10;         ///< The share of the remaining turn made in a second.
 
 private:
-    /// Degrees. Any steeper, and the view would flip over the pole.
-    static constexpr float k_maxPitch = 80;
-
     void OnFirstFrame() override;
     void OnAfterFrame() override;
     void OnPointerDown(const PointerEvent& event) override;

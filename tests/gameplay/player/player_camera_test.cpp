@@ -48,9 +48,10 @@ TEST_F(HeroCamera, TurnsWithADragOrTheStickAndTheHeroSteersByIt)
     StepSeconds(1);
     EXPECT_THAT(hero().lateralVelocity(), IsNear({6, 0, 0}, 0.01f));
 
+    // Looking down stops short of straight down, where the camera stops too.
     Hold("Look", {0, -1});
     StepSeconds(2);
-    EXPECT_NEAR(target().eulerAngles().x, 80, 0.01);
+    EXPECT_NEAR(target().eulerAngles().x, FollowBody::k_steepestPitch, 0.01);
 }
 
 TEST_F(HeroCamera, AFingerTurnsItByAFifthOfADegreeAPixelAndTheRightStickToo)
@@ -67,11 +68,14 @@ TEST_F(HeroCamera, AFingerTurnsItByAFifthOfADegreeAPixelAndTheRightStickToo)
     // It begins looking down at 20 degrees.
     drag({300, 300}, {100, 0});
     EXPECT_THAT(target().eulerAngles(), IsNear({20, 20, 0}, 0.01f));
-    // Dragging up looks up, which is a turn back about x; no drag leaves -80 to 80.
+    // Dragging up looks up, which is a turn back about x, as far as the camera goes without passing under the hero;
+    // a drag back then turns it at once.
     drag({300, 300}, {0, 50});
     EXPECT_THAT(target().eulerAngles(), IsNear({10, 20, 0}, 0.01f));
     drag({300, 100}, {0, 600});
-    EXPECT_THAT(target().eulerAngles(), IsNear({280, 20, 0}, 0.01f));
+    EXPECT_THAT(target().eulerAngles(), IsNear({360 + FollowBody::k_lowestPitch, 20, 0}, 0.01f));
+    drag({300, 300}, {0, -50});
+    EXPECT_THAT(target().eulerAngles(), IsNear({FollowBody::k_lowestPitch + 10, 20, 0}, 0.01f));
 
     Service<Devices>().SetValue("Gamepad/RightStick", {1, 0});
     StepSeconds(0.5);
