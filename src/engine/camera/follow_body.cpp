@@ -47,6 +47,11 @@ constexpr float k_mostTurnPerFrame = 15;
 constexpr float k_lookAlongWithin = 2.5f;
 constexpr float k_lookAtBeyond = 4.5f;
 
+/// Units below the subject's centre, along its up, where the camera would see its soles.
+constexpr float k_feetBelow = 0.5f;
+/// Degrees between the frame's up and the subject's within which the frame counts as still.
+constexpr float k_steadyFrame = 1;
+
 } // namespace
 
 FollowBody::Placement FollowBody::Place(const Transform& target, const Transform* subject, float lookHeight,
@@ -80,7 +85,11 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
     }
     heading.pitch += m_shift;
 
-    const Vec3 back = ArmRotation(heading) * k_back;
+    // While the frame still turns towards the subject's up, as after gravity turned the subject at once, the arm rises
+    // as far as it takes to keep the camera from under the subject's feet.
+    const Vec3 armed = ArmRotation(heading) * k_back;
+    const Vec3 back =
+        Angle(m_frame.up(), up) < k_steadyFrame ? armed : KeptAbove(armed, up, Dot(pivot - origin, up) + k_feetBelow);
     const float free = probe.FreeLength(pivot, back, distance);
     const float felt = probe.FeltLength(pivot, back, distance, k_feelerRadius);
     if (fresh) {
@@ -89,7 +98,7 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
     } else {
         // While the camera sees the subject and the frame is still, an obstacle may be only a bump; else the arm
         // gives way at once.
-        const bool steady = Angle(m_frame.up(), up) < 1;
+        const bool steady = Angle(m_frame.up(), up) < k_steadyFrame;
         const bool saw = solids.Sees(pivot + back * m_length, look);
         m_length = EasedLength(felt, steady && saw, dt);
         m_hiddenFor = saw && solids.Sees(pivot + back * m_length, look) ? 0 : m_hiddenFor + dt;
@@ -287,6 +296,14 @@ Vec3 FollowBody::HeldMove(Vec3 wanted, Vec3 pivot, Vec3 back, float free, const 
     // Scenery came over the camera itself, or has stood between it and the arm for longer: out to the arm's nearest
     // clear point, as a wall that appears all at once between would have it.
     return placed(pivot + back * Clamp(-along, 0.0f, free));
+}
+
+Vec3 FollowBody::KeptAbove(Vec3 back, Vec3 up, float height) const
+{
+    const float lowest = std::asin(Clamp(-height / std::max(distance, k_minLength), -1.0f, 1.0f));
+    const float rise = lowest - std::asin(Clamp(Dot(back, up), -1.0f, 1.0f));
+    const Vec3 axis = Normalized(Cross(back, up));
+    return rise > 0 && axis != k_zero ? AngleAxis(rise * k_radiansToDegrees, axis) * back : back;
 }
 
 Quat FollowBody::Aim(Vec3 position, Vec3 look, Vec3 back, float length) const

@@ -62,6 +62,9 @@ private:
     /// `wanted`, or a clear point towards it within `most` units of the last position; `free` is the clear length of
     /// the arm from `pivot` along `back`. Held back by scenery for more than a moment, it cuts to the arm.
     Vec3 HeldMove(Vec3 wanted, Vec3 pivot, Vec3 back, float free, const ArmProbe& probe, float most, float deltaTime);
+    /// `back`, raised towards `up` so that a full arm from a pivot `height` units over the subject's feet keeps above
+    /// them.
+    Vec3 KeptAbove(Vec3 back, Vec3 up, float height) const;
     Quat Aim(Vec3 position, Vec3 look, Vec3 back, float length) const;
 
     FollowFrame m_frame;

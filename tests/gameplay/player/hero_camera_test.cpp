@@ -43,6 +43,7 @@ const std::vector<Case> k_cases{
     {"round the saucer", "Level2", Walk{{17 - 0.87f * 1.6f, 8 + 0.5f * 1.6f, 160}, 0, 0, 6, true}},
     {"round the planet", "Level2", Walk{{-5.51f, 3, 89}, 0, 0, 8, true}},
     {"round the drum", "Level2", Walk{{-16, 9.51f, 118}, 90, 0, 6, true}},
+    {"along the tube", "Level2", Walk{{-16, 8.21f, 130}, 0, 0, 6, true}},
     {"along the course under the item box", "Level1", Walk{{0, 0, 0}, 0, 10, 6}},
     {"over the meadow towards the sea", "Level0", Walk{{0, 0, 0}, 0, 25, 6}},
     {"along the sky's wall", "Level2", Walk{{-5, -1.9f, 58.8f}, 90, 5, 2}},
