@@ -59,11 +59,11 @@ Vec3 ArmProbe::Headroom(Vec3 point, Vec3 up) const
     return room < wanted ? point - up * (wanted - room) : point;
 }
 
-Vec3 ArmProbe::Settle(Vec3 point, Vec3 up, float side) const
+Vec3 ArmProbe::Settle(Vec3 point, Vec3 up) const
 {
     if (!Overlaps(point))
         return point;
-    for (const float side : {side, -side})
+    for (const float side : {1.0f, -1.0f})
         if (const Vec3 stepped = point + up * (side * 2 * radius); !Overlaps(stepped))
             return stepped;
     return point;

@@ -24,9 +24,8 @@ struct ArmProbe {
     /// `point`, moved down along `up` as far as it lies within `radius` under a roof, so that a camera there does not
     /// touch it; as under a low tunnel, where even the subject's centre is that close.
     Vec3 Headroom(Vec3 point, Vec3 up) const;
-    /// `point`, or if a camera there would touch scenery, the nearest clear point a camera's width above or below it,
-    /// trying above first, or below for a `side` of -1.
-    Vec3 Settle(Vec3 point, Vec3 up, float side = 1) const;
+    /// `point`, or if a camera there would touch scenery, the nearest clear point a camera's width above or below it.
+    Vec3 Settle(Vec3 point, Vec3 up) const;
     /// Whether a camera at `point` would be inside scenery, or within `radius` of it.
     bool Overlaps(Vec3 point) const;
     /// Whether a thin line from `from` to `to` is clear.

@@ -37,12 +37,16 @@ constexpr float k_paceWhileDrawingIn = 0.3f;
 constexpr float k_mostDrawInPerFrame = 1.5f;
 constexpr float k_mostMovePerFrame = 1.5f;
 constexpr float k_mostTurnPerFrame = 15;
-constexpr int k_stepsToTheArm = 4; ///< Points tried from the most that the camera may move to where the arm puts it.
 
 /// Arm lengths, in units, from which the view looks along the arm, and beyond which it looks at the subject. Close
 /// in, the subject's head is beside the camera, and aiming at it would flip the view.
 constexpr float k_lookAlongWithin = 2.5f;
 constexpr float k_lookAtBeyond = 4.5f;
+
+/// Units below the subject's centre, along its up, where the camera would see its soles.
+constexpr float k_feetBelow = 0.5f;
+/// Degrees between the frame's up and the subject's within which the frame counts as still.
+constexpr float k_steadyFrame = 1;
 
 } // namespace
 
@@ -77,16 +81,20 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
     }
     heading.pitch += m_shift;
 
-    const Vec3 back = ArmRotation(heading) * k_back;
+    // While the frame still turns towards the subject's up, as after gravity turned the subject at once, the arm rises
+    // as far as it takes to keep the camera from under the subject's feet.
+    const Vec3 armed = ArmRotation(heading) * k_back;
+    const Vec3 back =
+        Angle(m_frame.up(), up) < k_steadyFrame ? armed : KeptAbove(armed, up, Dot(pivot - origin, up) + k_feetBelow);
     const float free = probe.FreeLength(pivot, back, distance);
     const float felt = probe.FeltLength(pivot, back, distance, k_feelerRadius);
     if (fresh) {
         m_length = felt;
-        m_lengthRate = m_shortFor = m_hiddenFor = 0;
+        m_lengthRate = m_shortFor = m_hiddenFor = m_heldFor = 0;
     } else {
         // While the camera sees the subject and the frame is still, an obstacle may be only a bump; else the arm
         // gives way at once.
-        const bool steady = Angle(m_frame.up(), up) < 1;
+        const bool steady = Angle(m_frame.up(), up) < k_steadyFrame;
         const bool saw = solids.Sees(pivot + back * m_length, look);
         m_length = EasedLength(felt, steady && saw, dt);
         m_hiddenFor = saw && solids.Sees(pivot + back * m_length, look) ? 0 : m_hiddenFor + dt;
@@ -99,23 +107,12 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
     }
 
     m_drawingIn = !fresh && felt < m_length - k_drawingInBy;
-    // A thin surface that the arm ends in, as the water's as the subject dives under it, is stepped off.
+    // A thin surface that the arm started out in, as the water's as the subject comes out of it, is stepped off.
     Vec3 position = probe.Settle(pivot + back * m_length, m_frame.up());
     if (!fresh) {
         // One body: no further in a frame than the pivot went, and a little. The arm takes up the rest later.
-        const float most = Distance(pivot, m_lastPivot) + k_mostMovePerFrame * dt * 60;
-        const Vec3 held = m_lastPosition + ClampLength(position - m_lastPosition, most);
-        // Where that would be inside a thin surface, it stays on the side that it came from for now; inside other
-        // scenery, it takes the first clear point further on towards the arm's.
-        const Vec3 kept = probe.Settle(held, m_frame.up(), Dot(m_lastPosition - held, m_frame.up()) < 0 ? -1 : 1);
-        for (int step = -1; step < k_stepsToTheArm && held != position; ++step) {
-            const Vec3 tried = step < 0 ? kept : Lerp(held, position, step / float(k_stepsToTheArm));
-            if (!probe.Overlaps(tried)) {
-                position = tried;
-                m_length = Distance(pivot, tried);
-                break;
-            }
-        }
+        position = HeldMove(position, pivot, back, std::max(free, 0.0f), probe,
+                            Distance(pivot, m_lastPivot) + k_mostMovePerFrame * dt * 60, dt);
     }
     Quat rotation = subject ? Aim(position, look, back, m_length) : LookRotation(-back, m_frame.up());
     // Nor does the view turn far in one frame, whatever the subject does.
@@ -169,14 +166,6 @@ Vec3 FollowBody::Pivot(Vec3 origin, Vec3 followed, const ArmProbe& solids, const
         m_pivotRate = 0;
     } else {
         m_pivotHeight = SmoothDamp(m_pivotHeight, low, m_pivotRate, recoveryTime, deltaTime);
-    }
-    // While the camera itself is still under the roof that the subject came out from under, as in a tunnel behind a
-    // hero that jumps from its mouth, the pivot rises no higher than the camera has room to: the arm would otherwise
-    // lift the camera into the roof, and it would have to leap out.
-    if (deltaTime > 0) {
-        const float headroom = solids.FreeLength(m_lastPosition, up, k_roofReach);
-        if (headroom < k_roofReach)
-            m_pivotHeight = std::min(m_pivotHeight, Dot(m_lastPosition - origin, up) + std::max(headroom, 0.0f));
     }
     if (m_pivotHeight >= 0)
         return cleared + up * (m_pivotHeight - height);
@@ -255,6 +244,62 @@ void FollowBody::EaseShift(float goal, float deltaTime)
         std::min(k_mostShiftPerFrame, k_mostShiftMovePerFrame / std::max(m_length, 1.0f) * k_radiansToDegrees) *
         deltaTime * 60;
     m_shift = Clamp(m_shift, before - most, before + most);
+}
+
+Vec3 FollowBody::HeldMove(Vec3 wanted, Vec3 pivot, Vec3 back, float free, const ArmProbe& probe, float most,
+                          float deltaTime)
+{
+    const Vec3 held = m_lastPosition + ClampLength(wanted - m_lastPosition, most);
+    if (held == wanted || !probe.Overlaps(held)) {
+        m_heldFor = 0;
+        return held;
+    }
+    // That point is inside scenery. The arm is as long as where the camera ends up, ...
+    const auto placed = [&](Vec3 at) {
+        m_length = Distance(pivot, at);
+        return at;
+    };
+    // ... at the furthest point of its clear part within reach, which draws the camera in along it, ...
+    const Vec3 fromLast = pivot - m_lastPosition;
+    const float along = Dot(fromLast, back);
+    const float beyond = along * along - LengthSquared(fromLast) + most * most;
+    if (beyond >= 0) {
+        const float root = std::sqrt(beyond);
+        if (const float length = std::min(free, root - along); length >= std::max(0.0f, -along - root)) {
+            if (const Vec3 onArm = pivot + back * length; !probe.Overlaps(onArm)) {
+                m_heldFor = 0;
+                return placed(onArm);
+            }
+        }
+    }
+    // ... or the clear point within reach nearest to where the arm puts the camera, going round what is in the way;
+    // or none where it was clear, for a moment: the camera does not jump.
+    const Vec3 way = Normalized(wanted - m_lastPosition), up = m_frame.up();
+    const Vec3 side = Normalized(Cross(up, way)), in = Normalized(pivot - m_lastPosition);
+    std::optional<Vec3> best;
+    for (const Vec3& turn : {way + up, way - up, way + side, way - side, way + in, up, -up, side, -side, in}) {
+        const Vec3 tried = m_lastPosition + Normalized(turn) * most;
+        if (Distance(tried, wanted) < Distance(best.value_or(m_lastPosition), wanted) && !probe.Overlaps(tried))
+            best = tried;
+    }
+    if (best) {
+        m_heldFor = 0;
+        return placed(*best);
+    }
+    m_heldFor += deltaTime;
+    if (m_heldFor <= k_briefly && !probe.Overlaps(m_lastPosition))
+        return placed(m_lastPosition);
+    // Scenery came over the camera itself, or has stood between it and the arm for longer: out to the arm's nearest
+    // clear point, as a wall that appears all at once between would have it.
+    return placed(pivot + back * Clamp(-along, 0.0f, free));
+}
+
+Vec3 FollowBody::KeptAbove(Vec3 back, Vec3 up, float height) const
+{
+    const float lowest = std::asin(Clamp(-height / std::max(distance, k_minLength), -1.0f, 1.0f));
+    const float rise = lowest - std::asin(Clamp(Dot(back, up), -1.0f, 1.0f));
+    const Vec3 axis = Normalized(Cross(back, up));
+    return rise > 0 && axis != k_zero ? AngleAxis(rise * k_radiansToDegrees, axis) * back : back;
 }
 
 Quat FollowBody::Aim(Vec3 position, Vec3 look, Vec3 back, float length) const

@@ -65,6 +65,12 @@ private:
     float PitchShift(Vec3 pivot, Heading heading, const ArmProbe& probe) const;
     float EasedLength(float felt, bool waits, float deltaTime);
     void EaseShift(float goal, float deltaTime);
+    /// `wanted`, or a clear point towards it within `most` units of the last position; `free` is the clear length of
+    /// the arm from `pivot` along `back`. Held back by scenery for more than a moment, it cuts to the arm.
+    Vec3 HeldMove(Vec3 wanted, Vec3 pivot, Vec3 back, float free, const ArmProbe& probe, float most, float deltaTime);
+    /// `back`, raised towards `up` so that a full arm from a pivot `height` units over the subject's feet keeps above
+    /// them.
+    Vec3 KeptAbove(Vec3 back, Vec3 up, float height) const;
     Quat Aim(Vec3 position, Vec3 look, Vec3 back, float length) const;
 
     FollowFrame m_frame;
@@ -76,6 +82,7 @@ private:
     float m_lengthRate = 0;   ///< Units a second, kept by the easing.
     float m_shortFor = 0;     ///< Seconds for which the feeler has found less room than the arm has.
     float m_hiddenFor = 0;    ///< Seconds for which the camera has not seen the look point.
+    float m_heldFor = 0;      ///< Seconds for which scenery has held the camera back from where the arm puts it.
     float m_shift = 0;        ///< Degrees, eased towards the goal.
     float m_shiftGoal = 0;    ///< The last of PitchShift's that held for a moment.
     float m_goalAge = 0;      ///< Seconds for which PitchShift has wanted another.

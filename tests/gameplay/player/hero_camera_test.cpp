@@ -22,7 +22,7 @@ using namespace VORDANE::Trellwick;
 
 struct Walk {
     Vec3 start;
-    float yaw = 0;      ///< Degrees of the view, and so of the stick's forward, before the look turn.
+    float yaw = 0;      ///< Degrees of the view, and so of the stick's forward, before the look turn: the hero's too.
     float lookTurn = 0; ///< Degrees turned by the look input first.
     double seconds = 6;
     bool round = false; ///< Round a gravity world: the camera stays behind the hero's face and above its feet.
@@ -41,6 +41,10 @@ const std::vector<Case> k_cases{
     {"round the cube", "Level2", Walk{{-5.1f, 3, 134}, 0, 0, 8, true}},
     {"round the pill", "Level2", Walk{{16, 12.1f, 118}, 0, 0, 8, true}},
     {"round the saucer", "Level2", Walk{{17 - 0.87f * 1.6f, 8 + 0.5f * 1.6f, 160}, 0, 0, 6, true}},
+    {"round the planet", "Level2", Walk{{-5.51f, 3, 89}, 0, 0, 8, true}},
+    {"round the drum", "Level2", Walk{{-16, 9.51f, 118}, 90, 0, 6, true}},
+    {"along the tube", "Level2", Walk{{-16, 8.21f, 130}, 0, 0, 6, true}},
+    {"along the course under the item box", "Level1", Walk{{0, 0, 0}, 0, 10, 6}},
     {"over the meadow towards the sea", "Level0", Walk{{0, 0, 0}, 0, 25, 6}},
     {"along the sky's wall", "Level2", Walk{{-5, -1.9f, 58.8f}, 90, 5, 2}},
 };
@@ -65,18 +69,20 @@ protected:
         StepSeconds(1); // The level's start.
         if (test.walk->start != k_zero)
             hero().transform().position(test.walk->start);
-        Get<Transform>("/HeroCamera/Target").eulerAngles({20, test.walk->yaw, 0});
+        hero().transform().eulerAngles({0, test.walk->yaw, 0}); // Facing the way that it walks.
         Get<PlayerCamera>("/HeroCamera/Follower").Reset();
-        if (test.walk->lookTurn != 0) {
-            Hold("Look", {test.walk->lookTurn > 0 ? 1.0f : -1.0f, 0});
-            ASSERT_TRUE(StepUntil([&] { return std::abs(Turned()) >= std::abs(test.walk->lookTurn); }, 2));
+        // The look input owns the view's heading: it turns the view to the walk's, and then by the look turn.
+        if (const float turn = test.walk->yaw + test.walk->lookTurn; turn != 0) {
+            Hold("Look", {turn > 0 ? 1.0f : -1.0f, 0});
+            ASSERT_TRUE(StepUntil([&] { return std::abs(Turned()) >= std::min(std::abs(turn), 179.0f); }, 2));
             Release("Look");
             StepSeconds(0.5);
         }
         Hold("Movement", {0, 1});
     }
 
-    float Turned() const { return DeltaAngle(m_startYaw, Get<Transform>("/HeroCamera/Target").eulerAngles().y); }
+    /// Degrees that the view has turned about the world's up since the level's start.
+    static float Turned() { return DeltaAngle(0, Get<Transform>("/HeroCamera/Target").eulerAngles().y); }
 
     /// Solid or drawn scenery where the camera stands: not the hero, nor a thin capsule (a pole, a character).
     static bool Inside(Vec3 at)
@@ -98,8 +104,6 @@ protected:
         return Physics::Raycast(body.position(), body.up(), 3, {LayerMask::CameraObstacles(), Triggers::Ignore})
             .collider;
     }
-
-    float m_startYaw = 0;
 };
 
 TEST_P(HeroCamera, MovesAsOneBodyOutsideScenerySeesTheHeroFromBehindAndKeepsTheStickStraight)
@@ -111,7 +115,6 @@ TEST_P(HeroCamera, MovesAsOneBodyOutsideScenerySeesTheHeroFromBehindAndKeepsTheS
             continue;
         SCOPED_TRACE(test.name);
         Restart();
-        m_startYaw = test.walk ? test.walk->yaw : 0;
         Start(test);
 
         const auto target = [] { return Get<Transform>("/HeroCamera/Target").position(); };
