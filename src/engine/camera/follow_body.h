@@ -17,7 +17,8 @@ namespace engine {
 /// The camera moves as one body. Scenery that comes onto the arm draws it in, quickly but without a jump: a wider
 /// feeler sees the obstacle coming. It eases out again when room opens. With a wall right behind, the arm rises over
 /// the subject; under a low roof it levels out instead. Up close it looks along the arm rather than at the subject,
-/// and fades the subject's model. Only a cut, without a frame time, places it anew.
+/// and fades the subject's model. A cut, without a frame time, places it anew; otherwise it goes straight to the arm
+/// only where scenery closes over it, or holds it back for more than a moment.
 class FollowBody : public Component {
 public:
     static void Declare(Declaration<FollowBody>& type);
