@@ -29,9 +29,11 @@ bool IsScenery(const Collider& collider, const Transform* subject)
 
 float ArmProbe::FreeLength(Vec3 origin, Vec3 direction, float length) const
 {
-    // Below 0 where a face stands right behind `origin`: the camera then keeps its room on this side of `origin`.
-    return std::max(
-        std::min(FreeDistance(origin, direction, radius, length), ThinFreeLength(origin, direction, length)), -radius);
+    // Stopped a little short of where the sphere meets a face, since there it would count as touching it. Below 0
+    // where a face stands right behind `origin`: the camera then keeps its room on this side of `origin`.
+    const float swept = FreeDistance(origin, direction, radius, length);
+    const float clear = swept < length ? swept - 2 * Physics::k_contactOffset : length;
+    return std::max(std::min(clear, ThinFreeLength(origin, direction, length)), -radius);
 }
 
 float ArmProbe::FeltLength(Vec3 origin, Vec3 direction, float length, float feelerRadius) const

@@ -22,6 +22,11 @@ constexpr float k_bumpReach = 1; ///< Units from the pivot within which an obsta
 constexpr float k_lookAhead = 0.4f;
 constexpr float k_dropTime = 0.1f;
 constexpr float k_mostHeldBelow = 2; ///< Units below the free follow point that the pivot is held, at most.
+/// Units that the pivot may lag below the free follow point as it rises again, and that it catches up by in a sixtieth
+/// of a second when it is further below. Slower, and a subject that jumps out from under a roof leaves the pivot, and
+/// a short arm with it, in its body; faster, and the camera on the arm moves further than the subject did.
+constexpr float k_mostLagBelow = 0.5f;
+constexpr float k_mostCatchUpPerFrame = 0.4f;
 /// A roof this close over the pivot, in units, and the arm levels out under it rather than rise into it.
 constexpr float k_roofReach = 3;
 /// Once risen or levelled, the arm goes back only when it has this many units more room than it needs.
@@ -159,13 +164,18 @@ Vec3 FollowBody::Pivot(Vec3 origin, Vec3 followed, const ArmProbe& solids, const
         m_pivotRate = 0;
     } else if (const float low = std::min(height, heightAhead); low < m_pivotHeight) {
         m_pivotHeight = std::min(SmoothDamp(m_pivotHeight, low, m_pivotRate, k_dropTime, deltaTime), height);
-    } else if (m_shiftGoal < 0) {
-        // While levelled, the pivot keeps its own level even as the subject jumps out from under the roof; but not
-        // so far below it that the camera would end up under the subject.
+    } else if (m_shiftGoal < 0 && !solids.Sees(cleared, m_lastPosition)) {
+        // While levelled, and solid scenery would come between the camera and a risen pivot, the pivot keeps its
+        // own level even as the subject jumps out from under the roof; but not so far below it that the camera
+        // would end up under the subject. Under what is only drawn, as the water's surface, it rises with the
+        // subject, and the camera comes through with it.
         m_pivotHeight = std::max(std::min(Dot(m_lastPivot - origin, up), height), height - k_mostHeldBelow);
         m_pivotRate = 0;
     } else {
-        m_pivotHeight = SmoothDamp(m_pivotHeight, low, m_pivotRate, recoveryTime, deltaTime);
+        // Never far below: as the subject jumps out from under a roof, the pivot catches up within a few frames.
+        const float before = m_pivotHeight;
+        m_pivotHeight = std::max(SmoothDamp(m_pivotHeight, low, m_pivotRate, recoveryTime, deltaTime),
+                                 std::min(low - k_mostLagBelow, before + k_mostCatchUpPerFrame * deltaTime * 60));
     }
     if (m_pivotHeight >= 0)
         return cleared + up * (m_pivotHeight - height);
@@ -276,8 +286,10 @@ Vec3 FollowBody::HeldMove(Vec3 wanted, Vec3 pivot, Vec3 back, float free, const 
     // or none where it was clear, for a moment: the camera does not jump.
     const Vec3 way = Normalized(wanted - m_lastPosition), up = m_frame.up();
     const Vec3 side = Normalized(Cross(up, way)), in = Normalized(pivot - m_lastPosition);
+    // Level towards the pivot, as along a tunnel that the subject has come out of and risen from.
+    const Vec3 levelIn = Normalized(ProjectOnPlane(in, up));
     std::optional<Vec3> best;
-    for (const Vec3& turn : {way + up, way - up, way + side, way - side, way + in, up, -up, side, -side, in}) {
+    for (const Vec3& turn : {way + up, way - up, way + side, way - side, way + in, up, -up, side, -side, in, levelIn}) {
         const Vec3 tried = m_lastPosition + Normalized(turn) * most;
         if (Distance(tried, wanted) < Distance(best.value_or(m_lastPosition), wanted) && !probe.Overlaps(tried))
             best = tried;

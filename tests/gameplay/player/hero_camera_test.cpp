@@ -1,10 +1,11 @@
 // The hero's camera over whole levels: each level's winning replay, walks round the sky's worlds, and straight walks
 // after a turn of the view beside walls and water. Every frame, the camera must move as one body (no further than the
 // point that it follows and 2 m at 60 frames a second, and a view that turns at most 15 degrees) and stay out of
-// scenery, drawn or solid; in a replay it may come within 3 m of the hero, away from low roofs, in 3% of the frames;
-// a held stick must walk a straight line; and round a world the camera must stay behind the hero's face and above
-// its feet.
+// scenery, drawn or solid, and out of the hero's body; in a replay it may come within 3 m of the hero, away from low
+// roofs, in 3% of the frames; a held stick must walk a straight line; and round a world the camera must stay behind the
+// hero's face and above its feet.
 
+#include "engine/camera/follow_frame.h"
 #include "engine/content/scene_loader.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics.h"
@@ -44,10 +45,14 @@ const std::vector<Case> k_cases{
     {"round the planet", "Level2", Walk{{-5.51f, 3, 89}, 0, 0, 8, true}},
     {"round the drum", "Level2", Walk{{-16, 9.51f, 118}, 90, 0, 6, true}},
     {"along the tube", "Level2", Walk{{-16, 8.21f, 130}, 0, 0, 6, true}},
+    {"up the quarter pipe", "Level2", Walk{{10, -1.99f, 54}, 180, 0, 3.5, true}},
     {"along the course under the item box", "Level1", Walk{{0, 0, 0}, 0, 10, 6}},
     {"over the meadow towards the sea", "Level0", Walk{{0, 0, 0}, 0, 25, 6}},
     {"along the sky's wall", "Level2", Walk{{-5, -1.9f, 58.8f}, 90, 5, 2}},
 };
+
+/// Units from the hero's centre within which the camera would be inside its body, faded or not.
+constexpr float k_heroRadius = 0.5f;
 
 /// The share of a replay's frames, away from low roofs, in which the camera may be within 3 m of the hero.
 constexpr double k_crowdedShare = 0.03;
@@ -71,18 +76,18 @@ protected:
             hero().transform().position(test.walk->start);
         hero().transform().eulerAngles({0, test.walk->yaw, 0}); // Facing the way that it walks.
         Get<PlayerCamera>("/HeroCamera/Follower").Reset();
-        // The look input owns the view's heading: it turns the view to the walk's, and then by the look turn.
+        // The look input owns the view's heading: it turns the view to the walk's, and then by the look turn. Its own
+        // count of degrees is watched, since the view may pass a half turn between two frames.
         if (const float turn = test.walk->yaw + test.walk->lookTurn; turn != 0) {
             Hold("Look", {turn > 0 ? 1.0f : -1.0f, 0});
-            ASSERT_TRUE(StepUntil([&] { return std::abs(Turned()) >= std::min(std::abs(turn), 179.0f); }, 2));
+            ASSERT_TRUE(StepUntil(
+                [&] { return std::abs(std::stof(Watched("/Help/LookArea:TouchCameraLook.yaw"))) >= std::abs(turn); },
+                2));
             Release("Look");
-            StepSeconds(0.5);
+            StepSeconds(0.5); // The view eases after it.
         }
         Hold("Movement", {0, 1});
     }
-
-    /// Degrees that the view has turned about the world's up since the level's start.
-    static float Turned() { return DeltaAngle(0, Get<Transform>("/HeroCamera/Target").eulerAngles().y); }
 
     /// Solid or drawn scenery where the camera stands: not the hero, nor a thin capsule (a pole, a character).
     static bool Inside(Vec3 at)
@@ -121,6 +126,7 @@ TEST_P(HeroCamera, MovesAsOneBodyOutsideScenerySeesTheHeroFromBehindAndKeepsTheS
         Vec3 lastEye = eye().position(), lastTarget = target(), lastHero = hero().transform().position();
         Quat lastView = eye().rotation();
         std::optional<Vec3> firstWay;
+        Vec3 followedUp = hero().transform().up();
         int frames = 0, crowded = 0, faults = 0;
         const std::string scene = Service<SceneLoader>().activeName();
         const int length = test.walk ? static_cast<int>(test.walk->seconds * fps) : 60 * 70;
@@ -147,6 +153,8 @@ TEST_P(HeroCamera, MovesAsOneBodyOutsideScenerySeesTheHeroFromBehindAndKeepsTheS
                 fault("a turn");
             if (!reset && Inside(at))
                 fault("inside scenery");
+            if (!reset && Distance(at, center) < k_heroRadius)
+                fault("inside the hero");
             frames += !UnderALowRoof();
             crowded += !UnderALowRoof() && Distance(at, center) < 3;
 
@@ -156,8 +164,12 @@ TEST_P(HeroCamera, MovesAsOneBodyOutsideScenerySeesTheHeroFromBehindAndKeepsTheS
                     firstWay = way;
                 if (!test.walk->round && Angle(*firstWay, way) > 3)
                     fault("a drift of the stick's forward");
+                // Where gravity turns the hero at once, its feet are judged by an up that follows smoothly.
+                const float most = FollowFrame::k_upTurnPerFrame * 60 / fps, apart = Angle(followedUp, up);
+                followedUp =
+                    apart <= most ? up : Slerp(k_noRotation, ShortestArc(followedUp, up), most / apart) * followedUp;
                 const Vec3 face = hero().transform().forward();
-                if (test.walk->round && (Dot(at - center, face) > 0 || Dot(at - center, up) < -0.5f))
+                if (test.walk->round && (Dot(at - center, face) > 0 || Dot(at - center, followedUp) < -0.5f))
                     fault("a camera in front of the hero's face or under its feet");
             }
             lastEye = at;
