@@ -119,7 +119,12 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
         position = HeldMove(position, pivot, back, std::max(free, 0.0f), probe,
                             Distance(pivot, m_lastPivot) + k_mostMovePerFrame * dt * 60, dt);
     }
-    Quat rotation = subject ? Aim(position, look, back, m_length) : LookRotation(-back, m_frame.up());
+    // The view aims at the look point eased, so that it does not tilt in one frame where a roof lowers it.
+    const float lookAt = Dot(look - origin, m_frame.up());
+    m_lookAt = fresh ? lookAt : SmoothDamp(m_lookAt, lookAt, m_lookAtRate, k_dropTime, dt);
+    m_lookAtRate = fresh ? 0 : m_lookAtRate;
+    Quat rotation =
+        subject ? Aim(position, origin + m_frame.up() * m_lookAt, back, m_length) : LookRotation(-back, m_frame.up());
     // Nor does the view turn far in one frame, whatever the subject does.
     if (!fresh)
         rotation = RotateTowards(m_lastRotation, rotation, k_mostTurnPerFrame * dt * 60);
@@ -243,13 +248,16 @@ void FollowBody::EaseShift(float goal, float deltaTime)
 {
     // A new goal is taken once it has held for a moment, so that a bump does not tilt the view.
     // Close in, there is nothing to wait for: the camera hardly moves.
+    // Levelling out for a roof ahead is foreseen, not a bump, and is done by the time that the pivot goes under it.
+    const bool levelling = m_roofAhead && goal < 0;
     m_goalAge = goal != m_shiftGoal ? m_goalAge + deltaTime : 0;
-    if (m_goalAge > k_briefly || std::abs(goal - m_shiftGoal) < 0.5f || m_length < k_bumpReach)
+    if (levelling || m_goalAge > k_briefly || std::abs(goal - m_shiftGoal) < 0.5f || m_length < k_bumpReach)
         m_shiftGoal = goal;
     // Close in the arm turns quickly, since the camera then hardly moves; far out it turns over the recovery time.
     const float reach = Clamp(m_length / std::max(distance, k_minLength), 0.1f, 1.0f);
+    const float time = levelling && m_shiftGoal < m_shift ? k_dropTime : recoveryTime * reach;
     const float before = m_shift;
-    m_shift = SmoothDamp(m_shift, m_shiftGoal, m_shiftRate, recoveryTime * reach, deltaTime);
+    m_shift = SmoothDamp(m_shift, m_shiftGoal, m_shiftRate, time, deltaTime);
     const float most =
         std::min(k_mostShiftPerFrame, k_mostShiftMovePerFrame / std::max(m_length, 1.0f) * k_radiansToDegrees) *
         deltaTime * 60;

@@ -91,6 +91,8 @@ private:
     Vec3 m_lastPivot;
     Vec3 m_lastPosition;
     Quat m_lastRotation = k_noRotation;
+    float m_lookAt = 0; ///< Units from the subject's centre to where the view aims, along the frame's up.
+    float m_lookAtRate = 0;
     float m_opacity = 1;      ///< Last given to the subject's model.
     bool m_drawingIn = false; ///< The arm is further out than the feeler found room for.
     bool m_placed = false;

@@ -27,6 +27,7 @@ struct Walk {
     float lookTurn = 0; ///< Degrees turned by the look input first.
     double seconds = 6;
     bool round = false; ///< Round a gravity world: the camera stays behind the hero's face and above its feet.
+    bool crawl = false; ///< Crouched all the way, under low roofs and out again.
 };
 
 struct Case {
@@ -47,6 +48,7 @@ const std::vector<Case> k_cases{
     {"along the tube", "Level2", Walk{{-16, 8.21f, 130}, 0, 0, 6, true}},
     {"up the quarter pipe", "Level2", Walk{{10, -1.99f, 54}, 180, 0, 3.5, true}},
     {"along the course under the item box", "Level1", Walk{{0, 0, 0}, 0, 10, 6}},
+    {"crawling through the course's tunnel", "Level1", Walk{{0, 0, 0}, 0, 0, 8, false, true}},
     {"over the meadow towards the sea", "Level0", Walk{{0, 0, 0}, 0, 25, 6}},
     {"along the sky's wall", "Level2", Walk{{-5, -1.9f, 58.8f}, 90, 5, 2}},
 };
@@ -87,6 +89,8 @@ protected:
             StepSeconds(0.5); // The view eases after it.
         }
         Hold("Movement", {0, 1});
+        if (test.walk->crawl)
+            Hold("Crouch");
     }
 
     /// Solid or drawn scenery where the camera stands: not the hero, nor a thin capsule (a pole, a character).
