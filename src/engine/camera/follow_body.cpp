@@ -121,8 +121,12 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
     }
     // The view aims at the look point eased, so that it does not tilt in one frame where a roof lowers it.
     const float lookAt = Dot(look - origin, m_frame.up());
-    m_lookAt = fresh ? lookAt : SmoothDamp(m_lookAt, lookAt, m_lookAtRate, k_dropTime, dt);
-    m_lookAtRate = fresh ? 0 : m_lookAtRate;
+    if (fresh) {
+        m_lookAt = lookAt;
+        m_lookAtRate = 0;
+    } else {
+        m_lookAt = SmoothDamp(m_lookAt, lookAt, m_lookAtRate, k_dropTime, dt);
+    }
     Quat rotation =
         subject ? Aim(position, origin + m_frame.up() * m_lookAt, back, m_length) : LookRotation(-back, m_frame.up());
     // Nor does the view turn far in one frame, whatever the subject does.
@@ -246,9 +250,9 @@ float FollowBody::EasedLength(float felt, bool waits, float deltaTime)
 
 void FollowBody::EaseShift(float goal, float deltaTime)
 {
-    // A new goal is taken once it has held for a moment, so that a bump does not tilt the view.
-    // Close in, there is nothing to wait for: the camera hardly moves.
-    // Levelling out for a roof ahead is foreseen, not a bump, and is done by the time that the pivot goes under it.
+    // A new goal is taken once it has held for a moment, so that a bump does not tilt the view. Close in, there is
+    // nothing to wait for: the camera hardly moves. Levelling out for a roof ahead is foreseen, not a bump, and is
+    // done quickly, by the time that the pivot goes under the roof.
     const bool levelling = m_roofAhead && goal < 0;
     m_goalAge = goal != m_shiftGoal ? m_goalAge + deltaTime : 0;
     if (levelling || m_goalAge > k_briefly || std::abs(goal - m_shiftGoal) < 0.5f || m_length < k_bumpReach)
