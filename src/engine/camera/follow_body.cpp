@@ -53,6 +53,16 @@ constexpr float k_feetBelow = 0.5f;
 /// Degrees between the frame's up and the subject's within which the frame counts as still.
 constexpr float k_steadyFrame = 1;
 
+/// Eases `current` towards `goal` as `SmoothDamp` does, but without what speed was left from going the other way:
+/// carried over, it would first take the value further from its new goal, as an arm that goes on drawing in, past
+/// its pivot, while room opens behind it.
+float Approach(float current, float goal, float& rate, float smoothTime, float deltaTime)
+{
+    if (rate * (goal - current) <= 0)
+        rate = 0;
+    return SmoothDamp(current, goal, rate, smoothTime, deltaTime);
+}
+
 } // namespace
 
 FollowBody::Placement FollowBody::Place(const Transform& target, const Transform* subject, float lookHeight,
@@ -125,7 +135,7 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
         m_lookAt = lookAt;
         m_lookAtRate = 0;
     } else {
-        m_lookAt = SmoothDamp(m_lookAt, lookAt, m_lookAtRate, k_dropTime, dt);
+        m_lookAt = Approach(m_lookAt, lookAt, m_lookAtRate, k_dropTime, dt);
     }
     Quat rotation =
         subject ? Aim(position, origin + m_frame.up() * m_lookAt, back, m_length) : LookRotation(-back, m_frame.up());
@@ -172,7 +182,7 @@ Vec3 FollowBody::Pivot(Vec3 origin, Vec3 followed, const ArmProbe& solids, const
         m_pivotHeight = height;
         m_pivotRate = 0;
     } else if (const float low = std::min(height, heightAhead); low < m_pivotHeight) {
-        m_pivotHeight = std::min(SmoothDamp(m_pivotHeight, low, m_pivotRate, k_dropTime, deltaTime), height);
+        m_pivotHeight = std::min(Approach(m_pivotHeight, low, m_pivotRate, k_dropTime, deltaTime), height);
     } else if (m_shiftGoal < 0 && !solids.Sees(cleared, m_lastPosition)) {
         // While levelled, and solid scenery would come between the camera and a risen pivot, the pivot keeps its
         // own level even as the subject jumps out from under the roof; but not so far below it that the camera
@@ -183,7 +193,7 @@ Vec3 FollowBody::Pivot(Vec3 origin, Vec3 followed, const ArmProbe& solids, const
     } else {
         // Never far below: as the subject jumps out from under a roof, the pivot catches up within a few frames.
         const float before = m_pivotHeight;
-        m_pivotHeight = std::max(SmoothDamp(m_pivotHeight, low, m_pivotRate, recoveryTime, deltaTime),
+        m_pivotHeight = std::max(Approach(m_pivotHeight, low, m_pivotRate, recoveryTime, deltaTime),
                                  std::min(low - k_mostLagBelow, before + k_mostCatchUpPerFrame * deltaTime * 60));
     }
     if (m_pivotHeight >= 0)
@@ -244,7 +254,7 @@ float FollowBody::EasedLength(float felt, bool waits, float deltaTime)
     const float goal = m_shortFor > k_briefly ? felt : std::max(felt, m_length);
     const float before = m_length;
     // In quickly, within a few frames; out over the recovery time.
-    m_length = SmoothDamp(m_length, goal, m_lengthRate, goal < m_length ? k_drawInTime : recoveryTime, deltaTime);
+    m_length = Approach(m_length, goal, m_lengthRate, goal < m_length ? k_drawInTime : recoveryTime, deltaTime);
     return std::max(m_length, before - k_mostDrawInPerFrame * deltaTime * 60);
 }
 
@@ -261,7 +271,7 @@ void FollowBody::EaseShift(float goal, float deltaTime)
     const float reach = Clamp(m_length / std::max(distance, k_minLength), 0.1f, 1.0f);
     const float time = levelling && m_shiftGoal < m_shift ? k_dropTime : recoveryTime * reach;
     const float before = m_shift;
-    m_shift = SmoothDamp(m_shift, m_shiftGoal, m_shiftRate, time, deltaTime);
+    m_shift = Approach(m_shift, m_shiftGoal, m_shiftRate, time, deltaTime);
     const float most =
         std::min(k_mostShiftPerFrame, k_mostShiftMovePerFrame / std::max(m_length, 1.0f) * k_radiansToDegrees) *
         deltaTime * 60;

@@ -101,6 +101,24 @@ TEST_F(FollowCameraTest, SceneryDrawsItInWithinAFewFramesAndItEasesOut)
     EXPECT_GT(eye().position().z, -6);
 }
 
+// Room that opens while the arm is still drawing in stops it there: it does not go on in, towards and past the pivot.
+TEST_F(FollowCameraTest, OnceRoomOpensItGoesNoFurtherIn)
+{
+    Start(
+        R"(, { "name": "Wall", "position": [0, 1, -6.5], "components": [ { "type": "BoxCollider", "size": [9, 9, 1] } ] })");
+    const auto length = [] { return Distance(eye().position(), Get<Transform>("/Target").position()); };
+    Find("/Wall")->active(false);
+    Step();
+    Find("/Wall")->active(true);
+    ASSERT_TRUE(StepUntil([&] { return length() < 8.5f; }, 1)); // Drawing in at speed.
+    Find("/Wall")->active(false);
+    for (int frame = 0; frame < 30; ++frame) {
+        const float before = length();
+        Step();
+        EXPECT_GE(length(), before - 1e-3f) << frame;
+    }
+}
+
 TEST_F(FollowCameraTest, ItStaysUnderACeilingThatTheTargetNearlyTouches)
 {
     Start(R"(, { "position": [0, 1.7, 0], "components": [ { "type": "BoxCollider", "size": [40, 1, 40] } ] })");
