@@ -2,6 +2,7 @@
 
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics.h"
+#include "engine/spline/spline_collider.h"
 
 #include <algorithm>
 #include <array>
@@ -12,14 +13,19 @@ namespace {
 /// Colliders of the subject or capsules met on one cast, at most, before it gives up and calls the arm blocked.
 constexpr int k_mostCollidersPassed = 8;
 
-/// Half the width, in units, up to which a capsule is a character or a pole: it hides little, and a camera that was
-/// drawn in by each would never be still. A wider one, as a lighthouse or a pill to walk round, is scenery.
+/// Half the width, in units, up to which a capsule is a character or a pole, and a tube a rail: it hides little, and a
+/// camera that was drawn in by each would never be still. A wider one, as a lighthouse or a pill to walk round, is
+/// scenery.
 constexpr float k_thinCapsule = 0.75f;
 
 bool IsScenery(const Collider& collider, const Transform* subject)
 {
     if (subject && collider.transform().IsWithin(*subject))
         return false;
+    if (const auto* rail = dynamic_cast<const SplineCollider*>(&collider)) {
+        const Vec3 scale = collider.transform().lossyScale();
+        return rail->radius() * std::max({scale.x, scale.y, scale.z}) > k_thinCapsule;
+    }
     const Vec3 extents = collider.bounds().extents;
     return !dynamic_cast<const CapsuleCollider*>(&collider) ||
            std::min({extents.x, extents.y, extents.z}) > k_thinCapsule;

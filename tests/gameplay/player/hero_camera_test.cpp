@@ -10,6 +10,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/replay/replay.h"
+#include "engine/spline/spline_collider.h"
 #include "engine/storage/files.h"
 #include "gameplay/player/player.h"
 #include "gameplay/player/player_camera.h"
@@ -28,6 +29,7 @@ struct Walk {
     double seconds = 6;
     bool round = false; ///< Round a gravity world: the camera stays behind the hero's face and above its feet.
     bool crawl = false; ///< Crouched all the way, under low roofs and out again.
+    Vec2 stick{0, 1};   ///< Held all the way; backwards, the hero walks towards the camera.
 };
 
 struct Case {
@@ -49,8 +51,10 @@ const std::vector<Case> k_cases{
     {"up the quarter pipe", "Level2", Walk{{10, -1.99f, 54}, 180, 0, 3.5, true}},
     {"along the course under the item box", "Level1", Walk{{0, 0, 0}, 0, 10, 6}},
     {"crawling through the course's tunnel", "Level1", Walk{{0, 0, 0}, 0, 0, 8, false, true}},
+    {"past a tree's trunk", "Level1", Walk{{1.2f, 1.01f, -0.24f}, 120, 0, 4, false, false, {-1, 0}}},
     {"over the meadow towards the sea", "Level0", Walk{{0, 0, 0}, 0, 25, 6}},
     {"along the sky's wall", "Level2", Walk{{-5, -1.9f, 58.8f}, 90, 5, 2}},
+    {"backing up to the rail's end", "Level2", Walk{{0, -1.99f, 46.2f}, 0, 0, 3, false, false, {0, -1}}},
 };
 
 /// Units from the hero's centre within which the camera would be inside its body, faded or not.
@@ -88,18 +92,21 @@ protected:
             Release("Look");
             StepSeconds(0.5); // The view eases after it.
         }
-        Hold("Movement", {0, 1});
+        Hold("Movement", test.walk->stick);
         if (test.walk->crawl)
             Hold("Crouch");
     }
 
-    /// Solid or drawn scenery where the camera stands: not the hero, nor a thin capsule (a pole, a character).
+    /// Solid or drawn scenery where the camera stands: not the hero, nor a thin capsule or tube (a pole, a
+    /// character, a rail).
     static bool Inside(Vec3 at)
     {
         for (const Ref<Collider>& collider :
              Physics::OverlapSphere(at, 0.2f, {LayerMask::CameraObstacles(), Triggers::Ignore})) {
-            const bool thin = dynamic_cast<const CapsuleCollider*>(collider.get()) &&
-                              std::min(collider->bounds().extents.x, collider->bounds().extents.z) <= 0.75f;
+            const auto* rail = dynamic_cast<const SplineCollider*>(collider.get());
+            const bool thin = rail ? rail->radius() <= 0.75f
+                                   : dynamic_cast<const CapsuleCollider*>(collider.get()) &&
+                                         std::min(collider->bounds().extents.x, collider->bounds().extents.z) <= 0.75f;
             if (!thin && !collider->transform().IsWithin(hero().transform()))
                 return true;
         }
