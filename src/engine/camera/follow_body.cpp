@@ -37,6 +37,9 @@ constexpr float k_feelerRadius = 1;
 constexpr float k_drawInTime = 0.06f; ///< Seconds, about, to draw in to where the feeler stops.
 constexpr float k_drawingInBy = 0.5f; ///< Units still to draw in, from which the frame turns at this pace.
 constexpr float k_paceWhileDrawingIn = 0.3f;
+/// Units in a sixtieth of a second that the followed point may move beyond the target's own move; with the camera's
+/// own 1.5 beyond the pivot's, the camera goes no further than 2 beyond the target's.
+constexpr float k_mostFollowedSlipPerFrame = 0.5f;
 /// All in a sixtieth of a second: the most that the arm draws in, and that the camera moves beyond the pivot's own
 /// move, in units, and that the view turns, in degrees.
 constexpr float k_mostDrawInPerFrame = 1.5f;
@@ -80,8 +83,15 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
     // surface that it swims in: only solid scenery moves them, or hides the subject.
     const ArmProbe solids{{obstacleLayers.bits & ~(1u << k_cameraOnlyLayer)}, radius, subject};
     const Vec3 origin = subject ? subject->position() : target.position();
-    // The target's offset from the subject turns with the frame, so that it does not leap where the subject's up does.
-    const Vec3 followed = origin + ShortestArc(up, m_frame.up()) * (target.position() - origin);
+    // The target's offset from the subject turns with the frame, so that it does not leap where the subject's up does;
+    // nor, turned, does it move much further than the target itself.
+    Vec3 followed = origin + ShortestArc(up, m_frame.up()) * (target.position() - origin);
+    if (!fresh) {
+        const float most = Distance(target.position(), m_lastTarget) + k_mostFollowedSlipPerFrame * dt * 60;
+        followed = m_lastFollowed + ClampLength(followed - m_lastFollowed, most);
+    }
+    m_lastTarget = target.position();
+    m_lastFollowed = followed;
     // A target inside a low roof, as over a crawling hero, is brought down to where a camera could be.
     const Vec3 pivot = Pivot(origin, followed, solids, probe, fresh ? 0 : dt);
     const Vec3 look = solids.Clear(origin, origin + m_frame.up() * lookHeight);

@@ -75,6 +75,8 @@ private:
     Quat Aim(Vec3 position, Vec3 look, Vec3 back, float length) const;
 
     FollowFrame m_frame;
+    Vec3 m_lastTarget;
+    Vec3 m_lastFollowed;     ///< The target's position, its offset turned with the frame.
     float m_pivotHeight = 0; ///< Units from the subject's centre to the pivot, along the frame's up.
     float m_pivotRate = 0;
     Vec3 m_lastOrigin;

@@ -119,6 +119,21 @@ TEST_F(FollowCameraTest, OnceRoomOpensItGoesNoFurtherIn)
     }
 }
 
+// Where gravity turns the subject further than a right angle at once, and the target lags behind where it was, the
+// camera goes no further than the target did and 2 m: the frame that follows the subject's up turns only slowly.
+TEST_F(FollowCameraTest, WhereTheSubjectsUpTurnsAtOnceItGoesNoFurtherThanTheTarget)
+{
+    Start();
+    Get<Transform>("/Target").eulerAngles({20, 0, 0});
+    Get<CameraBrain>("/Eye").ManualUpdate();
+    Step();
+    const Vec3 before = eye().position(), target = Get<Transform>("/Target").position();
+    Get<Transform>("/Hero").rotation(ShortestArc(k_up, Normalized(Vec3(0.07f, -0.48f, -0.88f))));
+    Get<Transform>("/Target").position({-0.05f, 0.34f, 0.63f});
+    Step();
+    EXPECT_LE(Distance(eye().position(), before), Distance(Get<Transform>("/Target").position(), target) + 2);
+}
+
 TEST_F(FollowCameraTest, ItStaysUnderACeilingThatTheTargetNearlyTouches)
 {
     Start(R"(, { "position": [0, 1.7, 0], "components": [ { "type": "BoxCollider", "size": [40, 1, 40] } ] })");
