@@ -104,7 +104,8 @@ protected:
         for (const Ref<Collider>& collider :
              Physics::OverlapSphere(at, 0.2f, {LayerMask::CameraObstacles(), Triggers::Ignore})) {
             const auto* rail = dynamic_cast<const SplineCollider*>(collider.get());
-            const bool thin = rail ? rail->radius() <= 0.75f
+            const Vec3 scale = collider->transform().lossyScale();
+            const bool thin = rail ? rail->radius() * std::max({scale.x, scale.y, scale.z}) <= 0.75f
                                    : dynamic_cast<const CapsuleCollider*>(collider.get()) &&
                                          std::min(collider->bounds().extents.x, collider->bounds().extents.z) <= 0.75f;
             if (!thin && !collider->transform().IsWithin(hero().transform()))
