@@ -190,6 +190,7 @@ private:
     void HandlePosition();
 
     const Hit& SortGroundHit(const Hit& raycast, const Hit& spherecast) const;
+    bool IsWalkable(Vec3 normal) const { return Angle(normal, CurrentWorldUp()) <= controller().slopeLimit; }
     void EnterGround(const Hit& hit);
     void ExitGround();
     void UpdateGround(const Hit& hit);

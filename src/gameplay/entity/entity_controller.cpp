@@ -97,7 +97,7 @@ void EntityController::Move(Vec3 motion)
     transform().position(position);
 }
 
-Vec3 EntityController::MoveAndSlide(Vec3 position, Vec3 motion, bool verticalPass) const
+Vec3 EntityController::MoveAndSlide(Vec3 position, Vec3 motion, bool verticalPass)
 {
     const Vec3 up = transform().up();
     const Vec3 toCenter = transform().rotation() * center;
@@ -105,6 +105,9 @@ Vec3 EntityController::MoveAndSlide(Vec3 position, Vec3 motion, bool verticalPas
     const bool steps = !verticalPass && handleSteps && m_height > 2 * radius();
     const Vec3 toBottom = steps ? up * stepOffset - toTop : -toTop;
 
+    if (verticalPass)
+        m_wedgeNormal = k_zero;
+    Vec3 slidOn;
     for (int step = 0; step < k_maxCollisionSteps; ++step) {
         const float distance = Length(motion);
         if (distance <= k_noMotion)
@@ -118,10 +121,19 @@ Vec3 EntityController::MoveAndSlide(Vec3 position, Vec3 motion, bool verticalPas
         if (!hit || Ignores(hit.collider))
             return position + motion;
 
-        // On walkable ground the motion stays whole, so the remaining steps stop there too instead of sliding.
+        // On walkable ground the motion stays whole, so the remaining steps stop there too instead of sliding. So it
+        // does in a gap narrower than the capsule, between two surfaces that are steep alone but hold it up together.
         const Vec3 travel = direction * (hit.distance - skinWidth - radius());
-        if (!verticalPass || Angle(up, hit.normal) > slopeLimit)
+        const Vec3 wedge = Normalized(slidOn + hit.normal);
+        const bool walkable = Angle(up, hit.normal) <= slopeLimit;
+        if (verticalPass && !walkable && slidOn != k_zero && Angle(up, wedge) <= slopeLimit) {
+            m_wedgeNormal = wedge;
+            return position + travel;
+        }
+        if (!verticalPass || !walkable)
             motion = ProjectOnPlane(motion - travel, hit.normal);
+        if (!walkable)
+            slidOn = hit.normal;
         position += travel;
     }
     return position;
@@ -154,9 +166,20 @@ Vec3 EntityController::HandlePenetration(Vec3 position)
         if (GameTags::IsPlatform(*other))
             position += self.up() * (height() / 2);
         else
-            position += penetration->direction * penetration->distance;
+            position += PushOutOf(*other, penetration->direction * penetration->distance);
     }
     return position;
+}
+
+Vec3 EntityController::PushOutOf(const Collider& other, Vec3 correction) const
+{
+    // A loose body that comes down on the capsule, such as a crate dropped on its head, only shoves it aside: pushed
+    // down as well, the capsule would be pressed into the floor under it.
+    const Ref<RigidBody> body = other.attachedBody();
+    const float down = Dot(correction, transform().up());
+    if (body && !body->kinematic() && down < 0)
+        correction -= transform().up() * down;
+    return correction;
 }
 
 } // namespace VORDANE::Trellwick

@@ -44,6 +44,10 @@ public:
     /// Makes it pass through the collider, or stop doing so.
     void IgnoreCollider(Ref<Collider> other, bool ignore = true);
 
+    /// Where the last move's fall was stopped by two surfaces too steep to stand on alone, such as a wall and the
+    /// sloping edge beside it, whose push together holds the capsule up: the direction of that push, else zero.
+    Vec3 wedgeNormal() const { return m_wedgeNormal; }
+
 protected:
     void OnCreate() override;
     void OnEnable() override { m_collider->enabled(true); }
@@ -57,9 +61,10 @@ private:
     void InitializeRigidbody();
     void RefreshCollider();
 
-    Vec3 MoveAndSlide(Vec3 position, Vec3 motion, bool verticalPass = false) const;
+    Vec3 MoveAndSlide(Vec3 position, Vec3 motion, bool verticalPass = false);
     Hit SweepTest(Vec3 position, Vec3 topSphere, Vec3 bottomSphere, Vec3 direction, float distance) const;
     Vec3 HandlePenetration(Vec3 position);
+    Vec3 PushOutOf(const Collider& other, Vec3 correction) const;
 
     QueryFilter obstacles() const { return {collisionLayer, Triggers::Ignore}; }
     bool Ignores(const Collider* other) const;
@@ -69,6 +74,7 @@ private:
     Ref<CapsuleCollider> m_collider;
     Ref<RigidBody> m_rigidbody;
     std::vector<Ref<Collider>> m_ignoredColliders;
+    Vec3 m_wedgeNormal;
     std::array<Ref<Collider>, 128> m_overlaps;
 };
 

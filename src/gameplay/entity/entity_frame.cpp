@@ -42,10 +42,13 @@ void Entity<>::HandleGround()
     const float distance = height() / 2 + m_groundOffset;
     const Hit spherecast = SphereCast(down, distance);
     const Hit raycast = Physics::Raycast(position(), down, distance, k_solids);
-    const Hit& hit = SortGroundHit(raycast, spherecast);
+    Hit hit = SortGroundHit(raycast, spherecast);
 
-    const bool supported =
-        hit && Dot(velocity, hit.normal) <= 0 && Angle(hit.normal, CurrentWorldUp()) <= controller().slopeLimit;
+    // Held up between two steep surfaces, it stands on the two together.
+    if (const Vec3 wedge = controller().wedgeNormal(); hit && wedge != k_zero && !IsWalkable(hit.normal))
+        hit.normal = wedge;
+
+    const bool supported = hit && Dot(velocity, hit.normal) <= 0 && IsWalkable(hit.normal);
     const bool fallOff = rotateToGround && !gravityField && m_isGrounded && m_groundAngle >= 90 &&
                          Length(lateralVelocity()) < minSpeedToFall;
     if (!supported || fallOff)

@@ -35,6 +35,36 @@ TEST_F(Movement, AWalkStopsShortOfWallsAndMountsOnlyLowSteps)
     EXPECT_NEAR(mounted.y, 1.25, 0.02);
 }
 
+// A hull's edge and a pier's side with a gap narrower than the hero between them: neither is ground alone, but
+// together they hold it up, so it stands there and can jump out instead of falling for ever in mid-air.
+TEST_F(Movement, AGapNarrowerThanTheHeroHoldsItStanding)
+{
+    LoadHero(Block("Hull", {0.3f, 0.6f, 0}, {2, 1.2f, 8}) + "," + Block("Pier", {3.7f, 1.25f, 0}, {3, 0.5f, 8}),
+             {1.69f, 3, 0});
+    ASSERT_TRUE(Reaches("Idle", 2));
+    EXPECT_TRUE(hero().isGrounded());
+    EXPECT_GT(heroPosition().y - hero().height() / 2, 1);
+
+    Hold("Jump");
+    ASSERT_TRUE(Reaches("Fall", 0.2));
+    StepSeconds(0.3);
+    EXPECT_GT(heroPosition().y, 3.5);
+}
+
+// A loose box dropped on the hero's head shoves it aside, and never presses its feet into the floor.
+TEST_F(Movement, ABoxDroppedOnTheHeroLeavesItsFeetOnTheFloor)
+{
+    LoadHero(R"({"name": "Box", "position": [0.2, 2.3, 0],
+                 "components": [{"type": "BoxCollider"}, {"type": "RigidBody"}]})");
+    float lowest = heroPosition().y;
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        lowest = std::min(lowest, heroPosition().y);
+    }
+    EXPECT_NEAR(lowest, 1.01, 0.02);
+    EXPECT_TRUE(hero().isGrounded());
+}
+
 /// Slides and turns, and carries its riders.
 class Turntable : public Platform {
     void PlatformUpdate() override
