@@ -3,6 +3,7 @@
 
 The replays are made by tools/make_replays.py from the routes in tools/routes/: when a level changes, run it again."""
 import json
+import math
 import pathlib
 import re
 import unittest
@@ -47,6 +48,19 @@ class Levels(unittest.TestCase):
             with self.subTest(scene=scene.stem):
                 text = scene.read_text()
                 self.assertEqual(text.count('"props/Sign"'), text.count('"Bubble/Text:TypewriterEffect.fullText"'))
+
+    def test_the_practice_islands_signs_teach_each_combined_move_where_it_can_be_tried(self):
+        lines = [line for line in (SCENES / "Practice.json").read_text().splitlines() if not line.strip().startswith("//")]
+        objects = {item.get("name"): item for item in json.loads("\n".join(lines))["objects"]}
+        signs = [(item["set"]["Bubble/Text:TypewriterEffect.fullText"], item["position"])
+                 for item in objects.values() if item.get("template") == "props/Sign"]
+        places = {"backflip": objects["Hero"]["position"], "pole": objects["Pole"]["position"],
+                  "ledge": objects["Ledge"]["position"], "wall": objects["RightWall"]["position"],
+                  "rail": objects["Rail"]["set"][".:SplineContainer.points"][0]}
+        for move, place in places.items():
+            with self.subTest(move=move):
+                near = [text for text, where in signs if move in text.lower() and math.dist(where, place) < 9]
+                self.assertTrue(near, f"no sign about the {move} within 9 m of {place}")
 
 
 if __name__ == "__main__":

@@ -44,6 +44,29 @@ TEST_F(Practice, TheSpikesHurtAndKillAndTheHeroComesBack)
     EXPECT_EQ(hero().health().current(), 3);
 }
 
+// Thrown standing still, the crate has no speed: it must come down in front of the hero, not on its head.
+TEST_F(Practice, AStandingThrowSetsTheCrateDownClearOfTheHero)
+{
+    const Transform& crate = Get<Transform>("/Crate");
+    hero().transform().position(crate.position() + Vec3(0, 0.51f, -1.2f));
+    StepSeconds(0.5);
+    const Vec3 stand = heroPosition();
+    Tap("PickAndDrop");
+    ASSERT_TRUE(hero().holding());
+    StepSeconds(0.5);
+    Tap("PickAndDrop");
+    ASSERT_FALSE(hero().holding());
+    float lowest = stand.y;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        lowest = std::min(lowest, heroPosition().y);
+    }
+    EXPECT_NEAR(lowest, stand.y, 0.02);
+    EXPECT_THAT(heroPosition(), IsNear(stand, 0.02f));
+    const Vec3 apart = crate.position() - heroPosition();
+    EXPECT_GT(Length(Vec3(apart.x, 0, apart.z)), 1);
+}
+
 TEST_F(Practice, AMinuteOfButtonMashingLogsNothingAndStaysAboveTheSeabed)
 {
     constexpr std::array k_buttons{"Jump", "Run", "Crouch", "Stomp", "Spin", "Dash", "AirDive", "Glide", "PickAndDrop"};
