@@ -5,6 +5,7 @@
 #include "gameplay/game/wallet.h"
 #include "gameplay/level/level_control.h"
 #include "gameplay/level/level_controller.h"
+#include "support/full_disk.h"
 #include "support/no_free_descriptors.h"
 #include "support/world_fixture.h"
 
@@ -123,10 +124,11 @@ TEST_P(Saving, ASlotThatCannotBeReadNowIsKeptAndNotSavedOverForTheRun)
 TEST_P(Saving, AFailedWriteIsReportedAndChangesNothing)
 {
     const GameData old = Wallet(0).Open();
-    std::filesystem::create_directory(slotFile() + ".tmp");
-    EXPECT_FALSE(Wallet(0).Add(5));
+    {
+        const FullDisk full;
+        EXPECT_FALSE(Wallet(0).Add(5));
+    }
     EXPECT_EQ(TakeErrors().size(), 1u);
-    std::filesystem::remove(slotFile() + ".tmp");
     Boot();
     EXPECT_EQ(saver().Load(0), old);
 }
