@@ -108,6 +108,37 @@ TEST_F(PlayerStates, UnderALowRoofAJumpLeavesTheHeroCrawling)
     EXPECT_NEAR(heroPosition().y, 1, 0.05); // Still on the floor.
 }
 
+TEST_F(PlayerStates, AJumpPressedUnderALowRoofIsNotKeptForWhenTheHeroComesOut)
+{
+    // Where the hero, crawling out at full speed, first has room to stand.
+    const auto crawlOut = [this](float tapAtZ) {
+        Restart();
+        LoadLowRoof();
+        Hold("Crouch");
+        Hold("Movement", {0, 1});
+        EXPECT_TRUE(StepUntil([] { return heroPosition().z > 3; }));
+        Release("Crouch");
+        EXPECT_TRUE(StepUntil([&] { return heroPosition().z > tapAtZ; }));
+        Tap("Jump");
+        float highest = 0;
+        for (int frame = 0; frame < 30; ++frame, Step())
+            highest = std::max(highest, heroPosition().y);
+        Release("Movement");
+        return highest;
+    };
+    Restart();
+    LoadLowRoof();
+    Hold("Crouch");
+    Hold("Movement", {0, 1});
+    ASSERT_TRUE(StepUntil([] { return heroPosition().z > 3; }));
+    Release("Crouch");
+    ASSERT_TRUE(StepUntil([] { return hero().canStandUp(); }));
+    const float out = heroPosition().z;
+
+    // Five frames before it has room, well within the 0.15 s that a press is kept for.
+    EXPECT_NEAR(crawlOut(out - 5 * 2.5f / 60), 1, 0.05f);
+}
+
 TEST_F(PlayerStates, UnderALowRoofAJumpLeavesTheHeroCrouched)
 {
     LoadLowRoof();
