@@ -17,7 +17,8 @@ void MissionTrigger::OnTriggerEnter(Collider& other)
         missionController->LoadMission(missionData);
         ShowOffer(true);
     } else if (other.CompareTag("Player")) {
-        missionController->NoBoat->active(true);
+        // A hero who left the boat during a run sees the clock running on: a hint to go aboard first would be wrong.
+        missionController->NoBoat->active(!missionController->missionActive);
     }
 }
 

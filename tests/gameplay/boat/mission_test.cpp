@@ -1,5 +1,8 @@
 #include "boat_fixture.h"
+#include "engine/content/json.h"
 #include "engine/physics/physics.h"
+#include "engine/storage/files.h"
+#include "engine/ui/action_pointers.h"
 #include "gameplay/features/collectable_object.h"
 #include "gameplay/features/mission_trigger.h"
 
@@ -90,6 +93,57 @@ TEST_F(MissionTest, TheBoatIsOfferedARaceThatItCompletesFailsRetriesAndQuits)
     EXPECT_FALSE(shown("/Missions/Panel"));
     EXPECT_EQ(status(), "Mission quit \u274C");
     EXPECT_TRUE(pickups().empty());
+}
+
+// Left in the ring, beside the boat, the hero may board again with its key while the panel shows; the panel's keys
+// work only aboard, and none of them is a key of the hero's own.
+TEST_F(MissionTest, OnFootInTheRingTheBoardKeyBoardsAndTheMissionKeysDoNothing)
+{
+    LoadBay();
+    Destroy(Find("/Enemy"));
+    StepSeconds(1.2);
+    WalkAboard();
+    PlaceBoat(Get<Transform>("/MissionZone").position(), 0);
+    ASSERT_TRUE(StepUntil([] { return shown("/Missions/Panel/Start"); }, 2));
+    TapKey("M");
+    ASSERT_TRUE(missions().missionActive);
+
+    const auto stepOffBesideTheBoat = [this] {
+        PressBoardKey();
+        ASSERT_FALSE(aboard());
+        hero().transform().position(hull().position() + hull().right() * 3.0f + Vec3(0, 0.5f, 0));
+        ASSERT_TRUE(StepUntil([] { return shown("/Boat/Buttons/Board"); }, 2));
+        StepSeconds(0.5);
+    };
+    stepOffBesideTheBoat();
+    EXPECT_TRUE(shown("/Missions/Panel/Timer"));
+    EXPECT_FALSE(shown("/Missions/NoBoat")) << "beside a running clock, the hint to go aboard first is wrong";
+    PressBoardKey();
+    ASSERT_TRUE(aboard()) << "the board key was lost under the mission panel";
+
+    while (missions().missionActive)
+        missions().CollectObject();
+    stepOffBesideTheBoat();
+    ASSERT_TRUE(shown("/Missions/Panel/Retry"));
+    EXPECT_TRUE(shown("/Missions/NoBoat"));
+    const Vec3 moored = hull().position();
+    for (const char* key : {"T", "M", "N"})
+        TapKey(key);
+    Step();
+    EXPECT_FALSE(missions().missionActive);
+    EXPECT_TRUE(shown("/Missions/Panel/Retry"));
+    EXPECT_LT(Distance(hull().position(), moored), 0.5f) << "the empty boat was sent to the start";
+
+    std::string text, error;
+    ASSERT_FALSE(ReadFile(TRELLWICK_SOURCE_DIR "/content/assets/PlayerActions.json", text));
+    const std::optional<Value> heroActions = ParseJson(text, error);
+    ASSERT_TRUE(heroActions) << error;
+    const auto keys = Find("/Boat/AboardOnly/MissionKeys")->GetComponentsInChildren<ActionPress>(Inactive::Include);
+    ASSERT_EQ(keys.size(), 3u);
+    for (const Ref<ActionPress>& key : keys)
+        for (const Value& action : *heroActions->Find("actions")->AsList())
+            for (const Value& binding : *action.Find("bindings")->AsList())
+                EXPECT_NE(*binding.AsText(), key->bindings.front().name) << "a key of the hero's own";
 }
 
 TEST_F(MissionTest, ACountThatPassesTheTotalOfAMissionLoadedMeanwhileCompletesIt)
