@@ -202,7 +202,9 @@ TEST_F(Content, AFaultSaysWhatIsWrongWithTheValueAsItWasWritten)
         EXPECT_THAT(TryLoad(fmt::format(R"([{{ "name": "A", {} }}])", settings)), ElementsAre(HasSubstr(said)))
             << settings;
 
-    const std::string binary("\0\0\0\x18" "ftypmp42\0\0\0\0", 16); // The start of a video.
+    const std::string binary("\0\0\0\x18"
+                             "ftypmp42\0\0\0\0",
+                             16); // The start of a video.
     EXPECT_THAT(TryLoad(binary), ElementsAre(AllOf(HasSubstr("scenes/Test.json"), HasSubstr("not JSON text"))));
 }
 

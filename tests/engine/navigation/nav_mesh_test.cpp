@@ -59,7 +59,8 @@ TEST_F(NavMeshTest, AnAreaTooLargeToBuildIsRefusedWithWhereItComesFrom)
         LoadSea("{}");
         Get<Transform>("/Sea").localScale(scale);
         EXPECT_FALSE(mesh().Build());
-        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("/Sea: its scale"), HasSubstr("/Navigation's cellSize"))));
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(AllOf(HasSubstr("/Sea: its scale"), HasSubstr("/Navigation's cellSize"))));
     }
 }
 
