@@ -133,6 +133,33 @@ TEST_P(Saving, AFailedWriteIsReportedAndChangesNothing)
     EXPECT_EQ(saver().Load(0), old);
 }
 
+TEST_P(Saving, APlayerIsToldOnceWhenSavingFailsAndAgainAfterASaveThatWorked)
+{
+    PlayFirstLevel();
+    const SceneObject& notice = *Find("/Game/SaveNotice/Plate");
+    EXPECT_FALSE(notice.active());
+    const auto takeCoin = [this](bool diskFull) {
+        std::optional<FullDisk> full;
+        if (diskFull)
+            full.emplace();
+        level().AddCoins(1);
+        Step();
+    };
+    takeCoin(true);
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("cannot write")));
+    EXPECT_TRUE(notice.active());
+    EXPECT_EQ(Shown("Coins"), "001") << "play goes on";
+    StepSeconds(7);
+    EXPECT_FALSE(notice.active());
+    takeCoin(true);
+    TakeErrors();
+    EXPECT_FALSE(notice.active()) << "once";
+    takeCoin(false);
+    takeCoin(true);
+    TakeErrors();
+    EXPECT_TRUE(notice.active());
+}
+
 TEST_P(Saving, AKilledProcessLeavesAWholeRecord)
 {
     Wallet(0).Open();
