@@ -1,11 +1,11 @@
 #include "boat_fixture.h"
 #include "engine/content/json.h"
 #include "engine/graphics/camera.h"
-#include "engine/scene/screen.h"
-#include "engine/ui/layout.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/screen.h"
 #include "engine/storage/files.h"
 #include "engine/ui/action_pointers.h"
+#include "engine/ui/layout.h"
 #include "gameplay/features/collectable_object.h"
 #include "gameplay/features/mission_trigger.h"
 
