@@ -266,6 +266,26 @@ TEST_F(PlayerStates, HangsStillShimmiesAndClimbs)
     EXPECT_EQ(hero().skin->parent(), &hero().transform());
 }
 
+TEST_F(PlayerStates, AHangNeverSnapsTheHeroIntoTheRock)
+{
+    // The rock's face is at z 1 and its top at 5. A post beside the hero's head, against the face, comes in the way of
+    // the hang's wall cast at a slant, so that the wall seems to face sideways.
+    LoadHero(Block("Ledge", {0, 2.5f, 3}, {4, 5, 4}) + "," +
+             R"({"name": "Post", "active": false, "static": true, "position": [-0.3, 4.97, 0.75],
+                 "components": [{"type": "BoxCollider", "size": [0.2, 0.06, 0.1]}]})");
+    HangFromLedgeAhead();
+    Step(2);
+    ASSERT_EQ(state(), "LedgeHanging");
+    ASSERT_NEAR(heroPosition().z, 0.49f, 0.01f);
+
+    Find("/Post")->active(true);
+    for (int frame = 0; frame < 10; ++frame) {
+        Step();
+        EXPECT_TRUE(hero().FitsIntoPosition(hero().position()))
+            << state() << " inside the rock at " << testing::PrintToString(heroPosition());
+    }
+}
+
 TEST_F(PlayerStates, ALedgeLeftForAnotherIsSolidAgain)
 {
     LoadHero(Block("Upper", {0, 4.5f, 3}, {4, 1, 4}) + "," + Block("Lower", {0, 2, 2.98f}, {4, 4, 4}));
