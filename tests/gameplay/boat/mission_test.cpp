@@ -136,6 +136,10 @@ TEST_F(MissionTest, OnFootInTheRingTheBoardKeyBoardsAndTheMissionKeysDoNothing)
     EXPECT_FALSE(missions().missionActive);
     EXPECT_TRUE(shown("/Missions/Panel/Retry"));
     EXPECT_LT(Distance(hull().position(), moored), 0.5f) << "the empty boat was sent to the start";
+    PressBoardKey();
+    ASSERT_TRUE(aboard());
+    Step();
+    EXPECT_FALSE(shown("/Missions/NoBoat")) << "aboard";
 
     std::string text, error;
     ASSERT_FALSE(ReadFile(TRELLWICK_SOURCE_DIR "/content/assets/PlayerActions.json", text));
