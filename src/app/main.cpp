@@ -54,6 +54,7 @@ bool Run(const Options& options)
     World world(options.seed);
     Service<Library>().root = options.content;
     Service<DataFolder>().path = options.dataDir;
+    RemoveLeftovers(options.dataDir);
     Service<Screen>().size = {options.size[0], options.size[1]};
 
     if (options.describe) {

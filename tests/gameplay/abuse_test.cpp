@@ -3,6 +3,8 @@
 // not end up inside or under solid ground, or stuck where no input moves it.
 //
 // TRELLWICK_ABUSE_SECONDS sets the game time of each run (30 by default); tools/abuse runs an hour of each.
+// TRELLWICK_ABUSE_SEED plays every run with that seed in place of its own, and TRELLWICK_ABUSE_FPS, a list such as
+// "30,144", replaces the three frame rates: together they reproduce a run that someone else saw fail.
 
 #include "engine/content/scene_loader.h"
 #include "engine/input/devices.h"
@@ -70,6 +72,27 @@ double GameSeconds()
 {
     const char* set = std::getenv("TRELLWICK_ABUSE_SECONDS");
     return set ? std::atof(set) : 30;
+}
+
+std::optional<std::uint32_t> ChosenSeed()
+{
+    const char* set = std::getenv("TRELLWICK_ABUSE_SEED");
+    return set ? std::optional(static_cast<std::uint32_t>(std::strtoul(set, nullptr, 10))) : std::nullopt;
+}
+
+std::vector<double> FrameRates()
+{
+    const char* set = std::getenv("TRELLWICK_ABUSE_FPS");
+    if (!set)
+        return {20, 30, 60};
+    std::vector<double> rates;
+    for (char* next = const_cast<char*>(set); *next;) {
+        if (const double rate = std::strtod(next, &next); rate > 0)
+            rates.push_back(rate);
+        else
+            ++next;
+    }
+    return rates;
 }
 
 bool IsFinite(Vec3 v)
@@ -217,7 +240,8 @@ struct Abuse : WorldTest, testing::WithParamInterface<std::tuple<std::string, do
                 nextUpset += static_cast<int>(fps * (10 + Chance() * 20));
             }
             Step();
-            const std::string fault = Check(1 / fps);
+            // Game time, which stands still while the game is paused: a pause in a long fall is no fault.
+            const std::string fault = Check(Time::deltaTime());
             const std::vector<std::string> errors = TakeErrors();
             ASSERT_THAT(errors, testing::IsEmpty())
                 << "in " << Service<SceneLoader>().activeName() << " at frame " << frame;
@@ -229,15 +253,16 @@ struct Abuse : WorldTest, testing::WithParamInterface<std::tuple<std::string, do
 TEST_P(Abuse, NothingBreaks)
 {
     const auto& [scene, framesPerSecond] = GetParam();
-    const std::size_t seed = std::hash<std::string>()(scene) + static_cast<std::size_t>(framesPerSecond);
-    Play(scene, framesPerSecond, static_cast<std::uint32_t>(seed), GameSeconds());
-    fmt::print("{} s of {} at {} frames a second: {} scenes entered, {} pauses, {} deaths, {:.0f} s with the hero held "
-               "or aboard\n",
-               GameSeconds(), scene, framesPerSecond, scenesEntered, pauses, deaths, secondsAboard);
+    const std::size_t ownSeed = std::hash<std::string>()(scene) + static_cast<std::size_t>(framesPerSecond);
+    const std::uint32_t seed = ChosenSeed().value_or(static_cast<std::uint32_t>(ownSeed));
+    Play(scene, framesPerSecond, seed, GameSeconds());
+    fmt::print("{} s of {} at {} frames a second, seed {}: {} scenes entered, {} pauses, {} deaths, {:.0f} s with the "
+               "hero held or aboard\n",
+               GameSeconds(), scene, framesPerSecond, seed, scenesEntered, pauses, deaths, secondsAboard);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, Abuse,
-                         testing::Combine(testing::ValuesIn(SceneNames()), testing::Values(20.0, 30.0, 60.0)),
+                         testing::Combine(testing::ValuesIn(SceneNames()), testing::ValuesIn(FrameRates())),
                          [](const auto& info) {
                              return std::get<0>(info.param) + "At" +
                                     std::to_string(static_cast<int>(std::get<1>(info.param)));

@@ -30,10 +30,21 @@ bool TryReadVector(Vec<N>& to, const Value& value)
     return true;
 }
 
+/// Numbers that are numbers all right, but too large for the game to hold.
+bool HoldsHugeNumbers(const Value& value)
+{
+    const Value::List* list = value.AsList();
+    return list && std::ranges::any_of(*list, [](const Value& item) { return item.AsNumber() && !AsFloat(item); });
+}
+
 template <glm::length_t N>
 void ReadVector(Vec<N>& to, const Value& value, Reader& reader)
 {
-    if (!TryReadVector(to, value))
+    if (TryReadVector(to, value))
+        return;
+    if (HoldsHugeNumbers(value))
+        reader.Expected("smaller numbers", value);
+    else
         reader.Expected(fmt::format("a list of {} numbers", N), value);
 }
 
@@ -82,7 +93,7 @@ void ReadValue(float& to, const Value& value, Reader& reader)
     if (const std::optional<float> number = AsFloat(value))
         to = *number;
     else
-        reader.Expected("a number", value);
+        reader.Expected(value.AsNumber() ? "a smaller number" : "a number", value);
 }
 
 void ReadValue(std::string& to, const Value& value, Reader& reader)
@@ -121,6 +132,8 @@ void ReadValue(Color& to, const Value& value, Reader& reader)
         to = {rgb.r, rgb.g, rgb.b, 1};
     else if (Vec4 rgba(1); TryReadVector(rgba, value) || TryReadHexColor(rgba, value.AsText()))
         to = {rgba.r, rgba.g, rgba.b, rgba.a};
+    else if (HoldsHugeNumbers(value))
+        reader.Expected("smaller numbers", value);
     else
         reader.Expected("a colour, as 3 or 4 numbers or \"#rrggbb\"", value);
 }

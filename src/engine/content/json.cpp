@@ -108,6 +108,11 @@ struct JsonWriter {
 
 std::optional<Value> ParseJson(std::string_view text, std::string& error)
 {
+    // The parser would take the first zero byte for the end of the text, and report an end that comes too soon.
+    if (text.find('\0') != std::string_view::npos) {
+        error = "this is not JSON text: it holds zero bytes, as a binary file does";
+        return std::nullopt;
+    }
     ValueBuilder builder;
     if (Json::sax_parse(text, &builder, Json::input_format_t::json, /*strict*/ true, /*ignore_comments*/ true))
         return std::move(builder.result);

@@ -28,6 +28,14 @@ std::string_view TakeName(std::string_view& path)
     return name;
 }
 
+/// A limit as its declaration wrote it: one given as a float, like 0.05f, would otherwise show the float's long
+/// exact value.
+std::string AsWritten(double limit)
+{
+    const auto narrow = static_cast<float>(limit);
+    return static_cast<double>(narrow) == limit ? fmt::format("{}", narrow) : fmt::format("{}", limit);
+}
+
 } // namespace
 
 Loading::~Loading()
@@ -137,8 +145,9 @@ void Reader::ReadMember(BoundMember target, const Value& value) const
 {
     const Member& member = *target.member;
     if (const auto number = value.AsNumber(); number && (*number < member.min || *number > member.max)) {
-        return Expected(member.max == HUGE_VAL ? fmt::format("at least {}", member.min)
-                                               : fmt::format("a number from {} to {}", member.min, member.max),
+        return Expected(member.max == HUGE_VAL
+                            ? fmt::format("at least {}", AsWritten(member.min))
+                            : fmt::format("a number from {} to {}", AsWritten(member.min), AsWritten(member.max)),
                         value);
     }
 

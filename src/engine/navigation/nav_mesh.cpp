@@ -146,6 +146,13 @@ bool NavMesh::built() const
     return m_detour != nullptr;
 }
 
+bool NavMesh::FitsTheGrid(Vec3 span) const
+{
+    // Compared as doubles, so that a span too large for a float's cell count still counts as too large.
+    const double across = std::max(span.x, span.z) / static_cast<double>(cellSize);
+    return std::isfinite(span.x) && std::isfinite(span.z) && across <= k_maxCellsAcross;
+}
+
 bool NavMesh::Build()
 {
     m_detour.reset();
@@ -162,6 +169,13 @@ bool NavMesh::Build()
             for (const Vec3& corner : corners) {
                 low = glm::min(low, corner);
                 high = glm::max(high, corner);
+            }
+            if (!FitsTheGrid(high - low)) {
+                LogError("{}: its scale and collider size give a navigation area of {} by {} units, more than {} "
+                         "cells across at {}'s cellSize of {}",
+                         source->object().path(), high.x - low.x, high.z - low.z, k_maxCellsAcross, object().path(),
+                         cellSize);
+                return false;
             }
             if (!source->walkable) {
                 obstacles.push_back(collider);

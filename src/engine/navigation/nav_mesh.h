@@ -54,7 +54,13 @@ public:
 private:
     struct Detour;
 
+    /// The most cells that the grid may have along either side: 2048 × 2048 cells take about 100 MB to build. A
+    /// scaled up source could otherwise ask for more memory than there is.
+    static constexpr double k_maxCellsAcross = 2048;
+
     void OnFirstFrame() override;
+    /// The marked area, `span` units across, fits the grid at this cell size.
+    bool FitsTheGrid(Vec3 span) const;
 
     /// Recast lays its polygons on the top of the cell above the ground that they stand for.
     Vec3 OnSurface(Vec3 meshPoint) const;

@@ -5,12 +5,17 @@
 #include <fmt/core.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <set>
 #include <unistd.h>
 
 namespace engine {
 namespace {
+
+/// How the name of a file that is still being written ends.
+constexpr const char* k_temporaryEnding = ".tmp";
 
 std::error_code LastError()
 {
@@ -56,6 +61,7 @@ std::error_code WasUnread()
 class Descriptor {
 public:
     Descriptor(const std::filesystem::path& path, int flags) : m_number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    explicit Descriptor(int number) : m_number(number) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
 
@@ -71,11 +77,17 @@ private:
     int m_number;
 };
 
-std::error_code WriteAndSync(const std::filesystem::path& path, std::string_view content)
+/// Writes `content` under a new name beside `path`, made for this write alone: it is created exclusively, so it can
+/// be neither a file that is already there nor a link to one, and two processes saving the same file never share it.
+std::error_code WriteTemporary(const std::filesystem::path& path, std::string_view content,
+                               std::filesystem::path& temporary)
 {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (file < 0)
+    std::string name = path.string() + ".XXXXXX" + k_temporaryEnding;
+    const int number = mkostemps(name.data(), static_cast<int>(std::strlen(k_temporaryEnding)), O_CLOEXEC);
+    if (number < 0)
         return LastError();
+    temporary = name;
+    const Descriptor file(number);
     while (!content.empty()) {
         const ssize_t written = write(file, content.data(), content.size());
         if (written >= 0)
@@ -134,19 +146,31 @@ std::error_code WriteFile(const std::filesystem::path& path, std::string_view co
     if (error)
         return error;
 
-    // One fixed name, so that what a killed write leaves behind is used up by the next.
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    error = WriteAndSync(temporary, content);
+    std::filesystem::path temporary;
+    error = WriteTemporary(path, content, temporary);
     if (!error)
         std::filesystem::rename(temporary, path, error);
     if (error) {
-        unlink(temporary.c_str());
+        if (!temporary.empty())
+            unlink(temporary.c_str());
         return error;
     }
 
     // The new name itself is only safe once the folder is on the disk.
     fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY));
     return {};
+}
+
+void RemoveLeftovers(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator each(folder, error), end; !error && each != end; each.increment(error)) {
+        std::error_code ignored;
+        const bool isFolder = each->symlink_status(ignored).type() == std::filesystem::file_type::directory;
+        // Unlinking a link removes the link alone, never what it points to.
+        if (!isFolder && each->path().filename().string().ends_with(k_temporaryEnding))
+            unlink(each->path().c_str());
+    }
 }
 
 std::error_code NotSetAside()

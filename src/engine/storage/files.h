@@ -27,6 +27,10 @@ bool IsMissing(std::error_code error);
 /// either the old content or the new.
 [[nodiscard]] std::error_code WriteFile(const std::filesystem::path& path, std::string_view content);
 
+/// Removes what writes killed half way left in `folder`: files and links whose names end as `WriteFile`'s temporary
+/// names do. What a link points to is left alone.
+void RemoveLeftovers(const std::filesystem::path& folder);
+
 /// A name beside `path` that ends in ".damaged" and is not taken, under which to keep a file that cannot be used.
 std::filesystem::path DamagedName(const std::filesystem::path& path);
 

@@ -51,25 +51,30 @@ REGISTER_TYPE(ActionPress);
 
 void ActionPress::OnFrame()
 {
-    if (!down() && input().pressed() && IsReachable()) {
-        // One key may stand for two buttons that replace each other, like boarding and leaving.
-        input().ConsumePress();
-        Press(PlacementOf(target()).center());
+    if (!down() && input().pressed()) {
+        if (const std::optional<Vec2> point = ReachablePoint()) {
+            // One key may stand for two buttons that replace each other, like boarding and leaving.
+            input().ConsumePress();
+            Press(*point);
+        }
     }
     // A tap that is already over is let go of in the frame that presses it; the pointers keep the widget down
     // through the next frame's physics steps.
     if (down() && (input().released() || !(input().held() && TakesInput(target()))))
-        Release(input().released() && IsReachable());
+        Release(input().released() && ReachablePoint());
 }
 
-bool ActionPress::IsReachable() const
+std::optional<Vec2> ActionPress::ReachablePoint() const
 {
     if (!TakesInput(target()))
-        return false;
+        return std::nullopt;
     WidgetMap& widgets = Service<Interface>().widgets;
     widgets.Refresh();
-    const WidgetMap::Entry* entry = widgets.Find(&target());
-    return entry ? widgets.IsReachable(*entry) : !target().GetComponentInParent<Canvas>();
+    if (const WidgetMap::Entry* entry = widgets.Find(&target()))
+        return widgets.ReachablePoint(*entry);
+    if (target().GetComponentInParent<Canvas>())
+        return std::nullopt;
+    return PlacementOf(target()).center();
 }
 
 void ActionDrag::Declare(Declaration<ActionDrag>& type)

@@ -36,14 +36,15 @@ private:
     bool m_down = false;
 };
 
-/// Holds the widget down while the action is, and clicks it on release. A hidden or covered widget is left alone.
+/// Holds the widget down while the action is, and clicks it on release. It presses where a finger could: the middle,
+/// or else a part that shows. A hidden or wholly covered widget is left alone.
 class ActionPress : public ActionPointer {
 public:
     static void Declare(Declaration<ActionPress>& type);
 
 private:
     void OnFrame() override;
-    bool IsReachable() const;
+    std::optional<Vec2> ReachablePoint() const;
 };
 
 /// Drags from the widget's centre while a two-axis action is pushed. It ignores the mouse, which can do that itself.

@@ -77,19 +77,42 @@ SceneObject* WidgetMap::FrontAt(Vec2 point) const
     return front != m_entries.rend() ? front->object : nullptr;
 }
 
-bool WidgetMap::IsReachable(const Entry& entry) const
+std::optional<Vec2> WidgetMap::ReachablePoint(const Entry& entry) const
 {
     const Region screen = Canvas::ScreenPlacement().bounds();
     const Ref<ScrollView> scrollView = entry.object->GetComponentInParent<ScrollView>();
     const Region view = entry.clip.Within(screen);
     if (!entry.takesInput || !view.Overlaps(scrollView ? screen : entry.placement.bounds()))
-        return false;
+        return std::nullopt;
 
     // A card that is scrolled out of sight counts as covered when its scroll view is.
-    const bool scrolledAway = scrollView && !view.Contains(entry.placement.center());
-    const Vec2 point = scrolledAway ? view.center() : view.Nearest(entry.placement.center());
-    const Transform& own = scrolledAway ? scrollView->transform() : entry.object->transform();
-    return std::none_of(&entry + 1, m_entries.data() + m_entries.size(), [&](const Entry& front) {
+    const Transform& own = entry.object->transform();
+    if (scrollView && !view.Contains(entry.placement.center())) {
+        const bool covered = IsCovered(entry, view.center(), scrollView->transform());
+        return covered ? std::nullopt : std::optional(view.center());
+    }
+
+    // The middle first; then, as a finger would, any part of it that shows: points on a grid across the part of it
+    // that lies on the screen, a little in from its edges.
+    const Vec2 middle = view.Nearest(entry.placement.center());
+    if (!IsCovered(entry, middle, own))
+        return middle;
+    const Region shown = entry.placement.bounds().Within(view);
+    constexpr int k_steps = 8;
+    for (int row = 0; row <= k_steps; ++row) {
+        for (int column = 0; column <= k_steps; ++column) {
+            const Vec2 share = (Vec2(column, row) + 0.5f) / float(k_steps + 1);
+            const Vec2 point = glm::mix(shown.min, shown.max, share);
+            if (entry.placement.Contains(point) && !IsCovered(entry, point, own))
+                return point;
+        }
+    }
+    return std::nullopt;
+}
+
+bool WidgetMap::IsCovered(const Entry& entry, Vec2 point, const Transform& own) const
+{
+    return std::any_of(&entry + 1, m_entries.data() + m_entries.size(), [&](const Entry& front) {
         return front.IsUnder(point) && front.solid() && !front.object->transform().IsWithin(own);
     });
 }

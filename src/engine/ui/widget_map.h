@@ -32,14 +32,18 @@ public:
     /// The solid widget in front at a screen point, if any.
     SceneObject* FrontAt(Vec2 point) const;
 
-    /// It is on the screen, or can be scrolled there, and nothing solid of another widget's covers its centre.
-    bool IsReachable(const Entry& entry) const;
+    /// Where a finger could press it: its centre, or else a part of it that shows. None when it is off the screen
+    /// (and cannot be scrolled there) or wholly covered by something solid of another widget's.
+    std::optional<Vec2> ReachablePoint(const Entry& entry) const;
+    bool IsReachable(const Entry& entry) const { return ReachablePoint(entry).has_value(); }
 
     /// Refreshes the map and replaces the list's contents with it.
     void Draw(DrawList& list);
 
 private:
     void AddTree(Entry entry);
+    /// Something solid in front of `entry`, and not within `own`, lies at the point.
+    bool IsCovered(const Entry& entry, Vec2 point, const Transform& own) const;
 
     ActiveList<Canvas> m_canvases;
     std::vector<const Canvas*> m_backToFront;

@@ -17,7 +17,18 @@ void MissionTrigger::OnTriggerEnter(Collider& other)
         missionController->LoadMission(missionData);
         ShowOffer(true);
     } else if (other.CompareTag("Player")) {
-        missionController->NoBoat->active(true);
+        // A hero who left the boat during a run sees the clock running on: a hint to go aboard first would be wrong.
+        missionController->NoBoat->active(!missionController->missionActive);
+        m_heroOnFoot = other;
+    }
+}
+
+void MissionTrigger::OnFrame()
+{
+    // Boarding switches the hero's collider off, which ends its stay here without an exit.
+    if (m_heroOnFoot && !m_heroOnFoot->enabled()) {
+        missionController->NoBoat->active(false);
+        m_heroOnFoot = {};
     }
 }
 
@@ -25,8 +36,10 @@ void MissionTrigger::OnTriggerExit(Collider& other)
 {
     if (other.CompareTag("Boat"))
         ShowOffer(false);
-    else if (other.CompareTag("Player"))
+    else if (other.CompareTag("Player")) {
         missionController->NoBoat->active(false);
+        m_heroOnFoot = {};
+    }
 }
 
 void MissionTrigger::ShowOffer(bool shown) const

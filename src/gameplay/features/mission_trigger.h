@@ -13,6 +13,10 @@ public:
 private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void OnFrame() override;
 
     void ShowOffer(bool shown) const;
+
+    /// The hero on foot inside, whose collider goes off without an exit when it boards.
+    Ref<Collider> m_heroOnFoot;
 };

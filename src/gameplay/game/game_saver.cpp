@@ -66,12 +66,20 @@ bool GameSaver::Save(const GameData& data, int index)
 {
     switch (mode) {
     case Mode::JSON:
-        return SaveJSON(data, index);
+        m_failing = !SaveJSON(data, index);
+        break;
     case Mode::PlayerPrefs:
-        return SavePlayerPrefs(data, index);
+        m_failing = !SavePlayerPrefs(data, index);
+        break;
     default:
-        return SaveBinary(data, index);
+        m_failing = !SaveBinary(data, index);
     }
+    return !m_failing;
+}
+
+bool GameSaver::IsUnreadable(int index) const
+{
+    return mode != Mode::PlayerPrefs && IsUnread(GetFilePath(index));
 }
 
 std::optional<GameData> GameSaver::Load(int index)

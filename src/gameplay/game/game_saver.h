@@ -22,6 +22,10 @@ public:
 
     /// False, with an error logged and the slot as it was, when it cannot be written.
     virtual bool Save(const GameData& data, int index);
+    /// The last save failed: what was won since then is not kept.
+    bool failing() const { return m_failing; }
+    /// The slot holds something that could not be read in this run; it reads as empty, but no save replaces it.
+    bool IsUnreadable(int index) const;
     virtual std::optional<GameData> Load(int index);
     virtual void Delete(int index);
     virtual std::vector<std::optional<GameData>> LoadList();
@@ -36,6 +40,9 @@ protected:
     virtual std::optional<GameData> LoadPlayerPrefs(int index);
     virtual void DeletePlayerPrefs(int index);
     virtual std::string GetFilePath(int index) const;
+
+private:
+    bool m_failing = false;
 };
 
 } // namespace VORDANE::Trellwick

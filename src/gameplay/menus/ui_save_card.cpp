@@ -8,6 +8,15 @@
 #include "gameplay/game/game_saver.h"
 
 namespace VORDANE::Trellwick {
+namespace {
+
+// What an empty card says when its slot holds something that cannot be read, or when a new game is refused.
+constexpr const char* k_unreadable = "This slot cannot be read.";
+constexpr const char* k_unreadableRefused = "No new game here: this slot holds a file that cannot be read, and it is "
+                                            "kept as it is.";
+constexpr const char* k_notSaved = "No new game: it could not be saved.";
+
+} // namespace
 
 void UISaveCard::Declare(Declaration<UISaveCard>& type)
 {
@@ -26,6 +35,7 @@ void UISaveCard::Declare(Declaration<UISaveCard>& type)
     type.Setting("loadButton", &UISaveCard::loadButton).Required();
     type.Setting("deleteButton", &UISaveCard::deleteButton).Required();
     type.Setting("newGameButton", &UISaveCard::newGameButton).Required();
+    type.Setting("notice", &UISaveCard::notice);
     type.Property("isFilled", &UISaveCard::isFilled);
     type.Call("Load", &UISaveCard::Load);
     type.Call("Delete", &UISaveCard::Delete);
@@ -58,8 +68,11 @@ void UISaveCard::Delete()
 void UISaveCard::Create()
 {
     const GameData data = GameData::Create();
-    if (!GameSaver::instance()->Save(data, m_index))
+    if (!GameSaver::instance()->Save(data, m_index)) {
+        if (notice)
+            notice->text = GameSaver::instance()->IsUnreadable(m_index) ? k_unreadableRefused : k_notSaved;
         return;
+    }
     Fill(m_index, data);
     Focus();
 }
@@ -72,6 +85,8 @@ void UISaveCard::Fill(int index, const std::optional<GameData>& data)
     emptyContainer->active(!m_isFilled);
     loadButton->interactable = deleteButton->interactable = m_isFilled;
     newGameButton->interactable = !m_isFilled;
+    if (notice)
+        notice->text = !m_isFilled && GameSaver::instance()->IsUnreadable(index) ? k_unreadable : "";
     if (!data)
         return;
 

@@ -26,6 +26,8 @@ public:
     Ref<Button> loadButton;
     Ref<Button> deleteButton;
     Ref<Button> newGameButton;
+    /// On an empty card: why the slot cannot take a new game, if it cannot.
+    Ref<Text> notice;
 
     bool isFilled() const { return m_isFilled; }
 

@@ -36,10 +36,15 @@ void Player::LedgeGrab()
     if (!hit || Angle(hit.normal, up) > 0 || hit.collider.As<CapsuleCollider>() || hit.collider.As<SphereCollider>())
         return;
 
+    // Below the ledge, where another collider may stand: a hero that does not fit there does not grab.
+    const Vec3 hanging =
+        hit.point - transform().forward() * (radius() + stats.ledgeMaxForwardDistance) - up * (height() * 0.5f);
+    if (!FitsIntoPosition(hanging))
+        return;
+
     m_ledge = hit.collider;
     velocity = k_zero;
-    transform().position(hit.point - transform().forward() * (radius() + stats.ledgeMaxForwardDistance) -
-                         up * (height() * 0.5f) - center());
+    transform().position(hanging - center());
     HandlePlatform(hit.collider);
     states().Change<LedgeHangingPlayerState>();
     playerEvents.OnLedgeGrabbed.Invoke();

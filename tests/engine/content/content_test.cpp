@@ -55,7 +55,7 @@ struct Gadget : Component {
     static void Declare(Declaration<Gadget>& type)
     {
         type.Heading("Drive");
-        type.Setting("speed", &Gadget::speed).Range(0, 10).Tooltip("How fast.");
+        type.Setting("speed", &Gadget::speed).Range(0.1f, 10).Tooltip("How fast.");
         type.Setting("mode", &Gadget::mode);
         type.Setting("layers", &Gadget::layers);
         type.Setting("color", &Gadget::color);
@@ -160,7 +160,7 @@ TEST_F(Content, EveryFaultIsListedWithItsPlaceAndNothingRuns)
         {"/A.layer", "from 0 to 31"},
         {"/A.components[0].type", "Gizmo"},
         {"/A.components[1].type", "Recipe"},
-        {"/A:Gadget.speed", "from 0 to 10"},
+        {"/A:Gadget.speed", "a number from 0.1 to 10,"},
         {"/A:Gadget.mode", "one of Off, Slow, Fast"},
         {"/A:Gadget.partner", "no object at \"Nobody\""},
         {"/A:Gadget.recipes[0]", "inside the content folder"},
@@ -182,6 +182,30 @@ TEST_F(Content, EveryFaultIsListedWithItsPlaceAndNothingRuns)
     EXPECT_THAT(TryLoad("{\n\"objects\": [,]}"),
                 ElementsAre(AllOf(HasSubstr("scenes/Test.json"), HasSubstr("line 2"))));
     EXPECT_THAT(TryLoad(std::string(100000, '[')), ElementsAre(HasSubstr("too deeply")));
+}
+
+TEST_F(Content, AFaultSaysWhatIsWrongWithTheValueAsItWasWritten)
+{
+    const struct {
+        const char* settings;
+        const char* said;
+    } cases[] = {
+        {R"("position": [3e38, 0, 0])", "expected smaller numbers"},
+        {R"("position": [1e39, 0, 0])", "expected smaller numbers"},
+        {R"("position": [0, 1e308, 0])", "expected smaller numbers"},
+        {R"("position": [0, 1])", "expected a list of 3 numbers"},
+        {R"("components": [{ "type": "Gadget", "speed": 0 }])", "expected a number from 0.1 to 10, found 0"},
+        {R"("components": [{ "type": "Gadget", "speed": 1e39 }])", "expected a number from 0.1 to 10, found"},
+        {R"("components": [{ "type": "Gadget", "color": [1e39, 0, 0] }])", "expected smaller numbers"},
+    };
+    for (const auto& [settings, said] : cases)
+        EXPECT_THAT(TryLoad(fmt::format(R"([{{ "name": "A", {} }}])", settings)), ElementsAre(HasSubstr(said)))
+            << settings;
+
+    const std::string binary("\0\0\0\x18"
+                             "ftypmp42\0\0\0\0",
+                             16); // The start of a video.
+    EXPECT_THAT(TryLoad(binary), ElementsAre(AllOf(HasSubstr("scenes/Test.json"), HasSubstr("not JSON text"))));
 }
 
 TEST_F(Content, ALoadTakesFramesAndSparesSurvivors)

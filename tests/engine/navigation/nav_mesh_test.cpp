@@ -3,6 +3,9 @@
 #include "support/world_fixture.h"
 
 using namespace engine;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -45,6 +48,20 @@ TEST_F(NavMeshTest, WaysGoRoundTheIslandAndKeepTheirDistance)
     const std::vector<Vec3> ashore = mesh().FindPath({-60, 0, 0}, {0, 0, 0});
     ASSERT_FALSE(ashore.empty());
     EXPECT_NEAR(std::abs(ashore.back().x) + std::abs(ashore.back().z), 28.28f + 3 * 1.41f, 3);
+}
+
+TEST_F(NavMeshTest, AnAreaTooLargeToBuildIsRefusedWithWhereItComesFrom)
+{
+    // The sea is 200 wide, and the mesh's cells 1.
+    for (const Vec3& scale : {Vec3(2147483647, 1, 1), Vec3(50, 1, 1), Vec3(1, 1, 1e15f)}) {
+        SCOPED_TRACE(scale.x + scale.z);
+        Restart();
+        LoadSea("{}");
+        Get<Transform>("/Sea").localScale(scale);
+        EXPECT_FALSE(mesh().Build());
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(AllOf(HasSubstr("/Sea: its scale"), HasSubstr("/Navigation's cellSize"))));
+    }
 }
 
 TEST_F(NavMeshTest, IsBuiltInTheScenesFirstFrameBeforeAnyAgentAsks)

@@ -1,8 +1,11 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "support/full_disk.h"
 #include "support/world_fixture.h"
 
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -32,9 +35,57 @@ TEST_F(StorageTest, AWriteReplacesTheWholeFileOrNothing)
     EXPECT_EQ(Contents(dataFolder / "old"), "a long first version") << "it must not be written in place";
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
 
-    fs::create_symlink("/dev/full", file.string() + ".tmp");
-    EXPECT_EQ(WriteFile(file, "third"), std::errc::no_space_on_device);
+    {
+        const FullDisk full;
+        EXPECT_EQ(WriteFile(file, "third"), std::errc::file_too_large);
+    }
     EXPECT_EQ(Contents(file), "second");
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1) << "nothing may be left behind";
+}
+
+TEST_F(StorageTest, AWriteNeverGoesThroughALinkLeftWhereItsTemporaryFileWas)
+{
+    const fs::path outside = dataFolder / "outside";
+    const fs::path folder = dataFolder / "data";
+    const fs::path file = folder / "save_0.data";
+    ASSERT_FALSE(WriteFile(outside, "precious"));
+    ASSERT_FALSE(WriteFile(file, "old"));
+    fs::create_symlink(outside, file.string() + ".tmp");
+    fs::create_symlink(outside, folder / "save_0.data.Ab12Cd.tmp");
+
+    ASSERT_FALSE(WriteFile(file, "new"));
+    EXPECT_EQ(Contents(outside), "precious");
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(Contents(file), "new");
+
+    fs::create_directory(folder / "kept.tmp");
+    RemoveLeftovers(folder);
+    std::vector<std::string> left;
+    for (const fs::directory_entry& each : fs::directory_iterator(folder))
+        left.push_back(each.path().filename().string());
+    std::ranges::sort(left);
+    EXPECT_THAT(left, ElementsAre("kept.tmp", "save_0.data"));
+    EXPECT_EQ(Contents(outside), "precious");
+}
+
+TEST_F(StorageTest, TwoProcessesSavingOneFileNeverMeetInATemporaryFile)
+{
+    const fs::path file = dataFolder / "save_0.data";
+    const auto saveOften = [&](char mark) {
+        int failures = 0;
+        for (int round = 0; round < 300; ++round)
+            failures += WriteFile(file, std::string(64, mark)) ? 1 : 0;
+        return failures;
+    };
+    const pid_t other = fork();
+    if (other == 0)
+        _exit(std::min(saveOften('a'), 100));
+    const int failures = saveOften('b');
+    int status = 0;
+    waitpid(other, &status, 0);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "failures in the other process";
+    EXPECT_THAT(Contents(file), testing::AnyOf(std::string(64, 'a'), std::string(64, 'b')));
 }
 
 TEST_F(StorageTest, PreferencesAreWrittenAtTheEndOfAFrameThatChangedThem)
@@ -94,7 +145,7 @@ TEST_F(StorageTest, PreferencesThatCannotBeReadNowStayAsTheyAreForTheRun)
 
 TEST_F(StorageTest, AFailedSaveOfPreferencesIsReported)
 {
-    fs::create_directories(preferencesFile.string() + ".tmp");
+    const FullDisk full;
     Service<Preferences>().SetInt("coins", 5);
     EXPECT_FALSE(Service<Preferences>().Save());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot write")));

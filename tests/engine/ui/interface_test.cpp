@@ -114,6 +114,22 @@ TEST_F(InterfaceTest, OnlyWhatCanBeSeenCoversAButton)
     EXPECT_EQ(tryEveryWay(), "");
 }
 
+TEST_F(InterfaceTest, AKeyPressesAButtonWhereItCanBeSeenWhenItsMiddleIsCovered)
+{
+    // The button is 100 high about the screen's middle, y 360; the cover hides all of it above y 330.
+    LoadCanvas({Widget("A", 0, 0, R"({"type": "Button"}, {"type": "ActionPress", "bindings": ["B"]})"),
+                Widget("Cover", 0, 80, R"({"type": "Rectangle", "size": [300, 200]}, {"type": "Image"})")});
+    Spy& spy = Find("/UI/A")->AddComponent<Spy>();
+    TapKey("B");
+    EXPECT_EQ(clicks, "A");
+    EXPECT_LT(spy.last.y, 330);
+    EXPECT_GE(spy.last.y, 310);
+
+    Find("/UI/Cover")->transform().localPosition({0, 50, 0});
+    TapKey("B");
+    EXPECT_EQ(clicks, "A") << "wholly covered";
+}
+
 TEST_F(InterfaceTest, KeysMoveTheSelectionByPlaceAndRepeatAfterADelayEvenWhilePaused)
 {
     LoadCanvas({Plain("A", -400, 0), Plain("Below", -300, -200), Plain("B", -200, 0),

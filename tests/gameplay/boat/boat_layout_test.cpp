@@ -74,7 +74,7 @@ TEST_F(BoatTest, TheMissionPanelShowsEverythingAtOnceWithAKeyForEachButton)
         for (const Vec2& size : {Vec2(1280, 720), Vec2(640, 480), Vec2(500, 700)})
             ExpectOnScreenApart(parts, size);
 
-        TapKey("R");
+        TapKey("T");
         EXPECT_TRUE(missions.missionActive) << "the retry key starts the run again";
     }
 }

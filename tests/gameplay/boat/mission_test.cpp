@@ -1,5 +1,11 @@
 #include "boat_fixture.h"
+#include "engine/content/json.h"
+#include "engine/graphics/camera.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/screen.h"
+#include "engine/storage/files.h"
+#include "engine/ui/action_pointers.h"
+#include "engine/ui/layout.h"
 #include "gameplay/features/collectable_object.h"
 #include "gameplay/features/mission_trigger.h"
 
@@ -90,6 +96,115 @@ TEST_F(MissionTest, TheBoatIsOfferedARaceThatItCompletesFailsRetriesAndQuits)
     EXPECT_FALSE(shown("/Missions/Panel"));
     EXPECT_EQ(status(), "Mission quit \u274C");
     EXPECT_TRUE(pickups().empty());
+}
+
+// Left in the ring, beside the boat, the hero may board again with its key while the panel shows; the panel's keys
+// work only aboard, and none of them is a key of the hero's own.
+TEST_F(MissionTest, OnFootInTheRingTheBoardKeyBoardsAndTheMissionKeysDoNothing)
+{
+    LoadBay();
+    Destroy(Find("/Enemy"));
+    StepSeconds(1.2);
+    WalkAboard();
+    PlaceBoat(Get<Transform>("/MissionZone").position(), 0);
+    ASSERT_TRUE(StepUntil([] { return shown("/Missions/Panel/Start"); }, 2));
+    TapKey("M");
+    ASSERT_TRUE(missions().missionActive);
+
+    const auto stepOffBesideTheBoat = [this] {
+        PressBoardKey();
+        ASSERT_FALSE(aboard());
+        hero().transform().position(hull().position() + hull().right() * 3.0f + Vec3(0, 0.5f, 0));
+        ASSERT_TRUE(StepUntil([] { return shown("/Boat/Buttons/Board"); }, 2));
+        StepSeconds(0.5);
+    };
+    stepOffBesideTheBoat();
+    EXPECT_TRUE(shown("/Missions/Panel/Timer"));
+    EXPECT_FALSE(shown("/Missions/NoBoat")) << "beside a running clock, the hint to go aboard first is wrong";
+    PressBoardKey();
+    ASSERT_TRUE(aboard()) << "the board key was lost under the mission panel";
+
+    while (missions().missionActive)
+        missions().CollectObject();
+    stepOffBesideTheBoat();
+    ASSERT_TRUE(shown("/Missions/Panel/Retry"));
+    EXPECT_TRUE(shown("/Missions/NoBoat"));
+    const Vec3 moored = hull().position();
+    for (const char* key : {"T", "M", "N"})
+        TapKey(key);
+    Step();
+    EXPECT_FALSE(missions().missionActive);
+    EXPECT_TRUE(shown("/Missions/Panel/Retry"));
+    EXPECT_LT(Distance(hull().position(), moored), 0.5f) << "the empty boat was sent to the start";
+    PressBoardKey();
+    ASSERT_TRUE(aboard());
+    Step();
+    EXPECT_FALSE(shown("/Missions/NoBoat")) << "aboard";
+
+    std::string text, error;
+    ASSERT_FALSE(ReadFile(TRELLWICK_SOURCE_DIR "/content/assets/PlayerActions.json", text));
+    const std::optional<Value> heroActions = ParseJson(text, error);
+    ASSERT_TRUE(heroActions) << error;
+    const auto keys = Find("/Boat/AboardOnly/MissionKeys")->GetComponentsInChildren<ActionPress>(Inactive::Include);
+    ASSERT_EQ(keys.size(), 3u);
+    for (const Ref<ActionPress>& key : keys)
+        for (const Value& action : *heroActions->Find("actions")->AsList())
+            for (const Value& binding : *action.Find("bindings")->AsList())
+                EXPECT_NE(*binding.AsText(), key->bindings.front().name) << "a key of the hero's own";
+}
+
+// The race of the archipelago, as the chase camera shows it: the first buoy in view from the start, each next one
+// as the boat takes the one before, and the clock and the count clear of the boat and its hero.
+TEST_F(MissionTest, TheRaceShowsItsWayBuoyByBuoyAndItsTextsClearOfTheBoat)
+{
+    LoadNamed("Level0");
+    for (const char* gunboat : {"/SouthGunboat", "/WestGunboat"})
+        Destroy(Find(gunboat));
+    StepSeconds(1.2);
+    Call("/Boat/Hull/Boarding:BoatNstel.Boat_Mutq");
+    PlaceBoat(Get<Transform>("/RaceZone").position(), 0);
+    ASSERT_TRUE(StepUntil([] { return shown("/Missions/Panel/Start"); }, 2));
+    TapKey("M");
+    ASSERT_TRUE(missions().missionActive);
+    const Camera& lens = Get<Camera>("/Boat/AboardOnly/ChaseCamera/Lens");
+    const auto inView = [&](std::string_view buoy) {
+        const Vec3 at = lens.WorldToScreenPoint(Get<Transform>(fmt::format("/Race/{}", buoy)).position());
+        const Vec2 screen = Service<Screen>().size;
+        return at.z > 0 && at.x > 0 && at.x < screen.x && at.y > 0 && at.y < screen.y;
+    };
+
+    StepSeconds(1.5);
+    EXPECT_TRUE(inView("1")) << "from the start";
+    for (const Vec2& size : {Vec2(1280, 720), Vec2(500, 700)}) {
+        Service<Screen>().size = size;
+        Region boat{Vec2(1e9f), Vec2(-1e9f)};
+        for (const Ref<BoxCollider>& box : Find("/Boat/Hull")->GetComponentsInChildren<BoxCollider>()) {
+            if (box->trigger())
+                continue;
+            const Bounds bounds = box->bounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                // Up to the head of the hero on the seat.
+                const Vec3 offset{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
+                const Vec3 point = bounds.center + offset * bounds.extents + Vec3(0, corner & 2 ? 2.5f : 0, 0);
+                const Vec2 on = lens.WorldToScreenPoint(point);
+                boat.min = glm::min(boat.min, on);
+                boat.max = glm::max(boat.max, on);
+            }
+        }
+        for (const char* text : {"Timer", "Progress", "Status"})
+            EXPECT_FALSE(PlacementOf(*Find(fmt::format("/Missions/Panel/{}", text))).bounds().Overlaps(boat))
+                << text << " at " << size.x << " x " << size.y;
+    }
+    Service<Screen>().size = {1280, 720};
+
+    for (int taken = 1; taken < 4; ++taken) {
+        const Vec3 from = Get<Transform>(taken == 1 ? "/Race/Start" : fmt::format("/Race/{}", taken - 1)).position();
+        const Vec3 to = Get<Transform>(fmt::format("/Race/{}", taken)).position();
+        PlaceBoat(to, glm::degrees(std::atan2(to.x - from.x, to.z - from.z)));
+        StepSeconds(1.5);
+        EXPECT_EQ(missions().collectedObjects, taken);
+        EXPECT_TRUE(inView(std::to_string(taken + 1))) << "as buoy " << taken << " is taken";
+    }
 }
 
 TEST_F(MissionTest, ACountThatPassesTheTotalOfAMissionLoadedMeanwhileCompletesIt)

@@ -6,6 +6,7 @@
 #include "gameplay/features/menu_fixture.h"
 #include "gameplay/features/select_character.h"
 #include "gameplay/features/throw_prefab.h"
+#include "support/full_disk.h"
 
 namespace {
 
@@ -105,15 +106,16 @@ TEST_F(Shop, APurchaseNeedsTheWholePriceAndARefusalChangesNothing)
 
 TEST_F(Shop, APaymentOrAPurchaseThatCannotBeSavedBuysNothing)
 {
-    for (const char* written : {"save_0.data", "preferences.json"}) {
-        SCOPED_TRACE(written);
+    // The purchase is written to the preferences first, a few bytes; then the payment to the slot, a few hundred.
+    for (const rlim_t room : {0, 100}) {
+        SCOPED_TRACE(room);
         Boot(600);
         shop().Vruk2func();
-        const std::filesystem::path blocker = dataFolder / (std::string(written) + ".tmp");
-        std::filesystem::create_directory(blocker);
-        choose().Click();
-        EXPECT_EQ(TakeErrors().size(), 1u);
-        std::filesystem::remove(blocker);
+        {
+            const FullDisk full(room);
+            choose().Click();
+        }
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot write")));
         EXPECT_EQ(preference("BoughtVruk2"), -1);
         ExpectButton("Could not save!", Color{0.6f, 0.6f, 0.6f, 1}, false);
         Boot();

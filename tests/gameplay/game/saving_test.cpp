@@ -5,6 +5,7 @@
 #include "gameplay/game/wallet.h"
 #include "gameplay/level/level_control.h"
 #include "gameplay/level/level_controller.h"
+#include "support/full_disk.h"
 #include "support/no_free_descriptors.h"
 #include "support/world_fixture.h"
 
@@ -123,12 +124,40 @@ TEST_P(Saving, ASlotThatCannotBeReadNowIsKeptAndNotSavedOverForTheRun)
 TEST_P(Saving, AFailedWriteIsReportedAndChangesNothing)
 {
     const GameData old = Wallet(0).Open();
-    std::filesystem::create_directory(slotFile() + ".tmp");
-    EXPECT_FALSE(Wallet(0).Add(5));
+    {
+        const FullDisk full;
+        EXPECT_FALSE(Wallet(0).Add(5));
+    }
     EXPECT_EQ(TakeErrors().size(), 1u);
-    std::filesystem::remove(slotFile() + ".tmp");
     Boot();
     EXPECT_EQ(saver().Load(0), old);
+}
+
+TEST_P(Saving, APlayerIsToldOnceWhenSavingFailsAndAgainAfterASaveThatWorked)
+{
+    PlayFirstLevel();
+    const SceneObject& notice = *Find("/Game/SaveNotice/Plate");
+    EXPECT_FALSE(notice.active());
+    const auto takeCoin = [this](bool diskFull) {
+        std::optional<FullDisk> full;
+        if (diskFull)
+            full.emplace();
+        level().AddCoins(1);
+        Step();
+    };
+    takeCoin(true);
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("cannot write")));
+    EXPECT_TRUE(notice.active());
+    EXPECT_EQ(Shown("Coins"), "001") << "play goes on";
+    StepSeconds(7);
+    EXPECT_FALSE(notice.active());
+    takeCoin(true);
+    TakeErrors();
+    EXPECT_FALSE(notice.active()) << "once";
+    takeCoin(false);
+    takeCoin(true);
+    TakeErrors();
+    EXPECT_TRUE(notice.active());
 }
 
 TEST_P(Saving, AKilledProcessLeavesAWholeRecord)

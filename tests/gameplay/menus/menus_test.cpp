@@ -43,6 +43,24 @@ TEST_F(Menus, TheKeysMakeAndDeleteAGameInTheSlotTheyAreOn)
     EXPECT_EQ(Service<Interface>().selected(), &second.newGameButton->object());
 }
 
+TEST_F(Menus, ASlotThatCannotBeReadShowsSoAndSaysWhyANewGameThereIsRefused)
+{
+    std::filesystem::create_directories(dataFolder / "save_2.data" / "in the way");
+    LoadNamed("FileSelect");
+    Step(2);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot read")));
+    const std::vector<Ref<UISaveCard>> cards = FindComponents<UISaveCard>();
+    EXPECT_EQ(cards.at(1)->notice->text, "");
+    EXPECT_EQ(cards.at(2)->notice->text, "This slot cannot be read.");
+
+    cards.at(2)->newGameButton->Click();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot write")));
+    EXPECT_FALSE(cards.at(2)->isFilled());
+    EXPECT_THAT(cards.at(2)->notice->text, testing::HasSubstr("cannot be read"));
+    EXPECT_THAT(cards.at(2)->notice->text, testing::HasSubstr("No new game"));
+    EXPECT_TRUE(std::filesystem::is_directory(dataFolder / "save_2.data")) << "kept as it is";
+}
+
 TEST_F(Menus, AHeldDirectionScrollsOneCardAndThenRepeats)
 {
     LoadNamed("FileSelect");

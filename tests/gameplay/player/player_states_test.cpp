@@ -108,6 +108,37 @@ TEST_F(PlayerStates, UnderALowRoofAJumpLeavesTheHeroCrawling)
     EXPECT_NEAR(heroPosition().y, 1, 0.05); // Still on the floor.
 }
 
+TEST_F(PlayerStates, AJumpPressedUnderALowRoofIsNotKeptForWhenTheHeroComesOut)
+{
+    // Where the hero, crawling out at full speed, first has room to stand.
+    const auto crawlOut = [this](float tapAtZ) {
+        Restart();
+        LoadLowRoof();
+        Hold("Crouch");
+        Hold("Movement", {0, 1});
+        EXPECT_TRUE(StepUntil([] { return heroPosition().z > 3; }));
+        Release("Crouch");
+        EXPECT_TRUE(StepUntil([&] { return heroPosition().z > tapAtZ; }));
+        Tap("Jump");
+        float highest = 0;
+        for (int frame = 0; frame < 30; ++frame, Step())
+            highest = std::max(highest, heroPosition().y);
+        Release("Movement");
+        return highest;
+    };
+    Restart();
+    LoadLowRoof();
+    Hold("Crouch");
+    Hold("Movement", {0, 1});
+    ASSERT_TRUE(StepUntil([] { return heroPosition().z > 3; }));
+    Release("Crouch");
+    ASSERT_TRUE(StepUntil([] { return hero().canStandUp(); }));
+    const float out = heroPosition().z;
+
+    // Five frames before it has room, well within the 0.15 s that a press is kept for.
+    EXPECT_NEAR(crawlOut(out - 5 * 2.5f / 60), 1, 0.05f);
+}
+
 TEST_F(PlayerStates, UnderALowRoofAJumpLeavesTheHeroCrouched)
 {
     LoadLowRoof();
@@ -233,6 +264,26 @@ TEST_F(PlayerStates, HangsStillShimmiesAndClimbs)
     StepSeconds(1);
     EXPECT_NEAR(heroPosition().y, 6, 0.02);
     EXPECT_EQ(hero().skin->parent(), &hero().transform());
+}
+
+TEST_F(PlayerStates, AHangNeverSnapsTheHeroIntoTheRock)
+{
+    // The rock's face is at z 1 and its top at 5. A post beside the hero's head, against the face, comes in the way of
+    // the hang's wall cast at a slant, so that the wall seems to face sideways.
+    LoadHero(Block("Ledge", {0, 2.5f, 3}, {4, 5, 4}) + "," +
+             R"({"name": "Post", "active": false, "static": true, "position": [-0.3, 4.97, 0.75],
+                 "components": [{"type": "BoxCollider", "size": [0.2, 0.06, 0.1]}]})");
+    HangFromLedgeAhead();
+    Step(2);
+    ASSERT_EQ(state(), "LedgeHanging");
+    ASSERT_NEAR(heroPosition().z, 0.49f, 0.01f);
+
+    Find("/Post")->active(true);
+    for (int frame = 0; frame < 10; ++frame) {
+        Step();
+        EXPECT_TRUE(hero().FitsIntoPosition(hero().position()))
+            << state() << " inside the rock at " << testing::PrintToString(heroPosition());
+    }
 }
 
 TEST_F(PlayerStates, ALedgeLeftForAnotherIsSolidAgain)

@@ -20,9 +20,12 @@ void CrawlingPlayerState::OnStep(Player& player)
 {
     player.Gravity();
     player.SnapToGround();
-    // A jump stands the hero up to its full height, so under a low roof it would lift it into the roof.
+    // A jump stands the hero up to its full height, so under a low roof it would lift it into the roof. A press
+    // refused there is dropped, or the hero would jump by itself as it crawls out.
     if (player.canStandUp())
         player.Jump();
+    else
+        player.inputs().GetJumpDown();
     player.Fall();
 
     const Vec3 direction = player.inputs().GetMovementCameraDirection();

@@ -62,7 +62,13 @@ void LedgeHangingPlayerState::OnStep(Player& player)
 
     const Hit wallBeside = Physics::Raycast(head + right * (Sign(input.x) * radius), -outward, wallReach, ledges);
     player.lateralVelocity(wallBeside ? player.localRight() * (input.x * stats.ledgeMovementSpeed) : k_zero);
-    player.transform().position(top.point - up * halfHeight + outward * (radius + top.distance) - player.center());
+    // The wall found beside the ledge may be another collider than the ledge's own, at another angle, and then the
+    // snap would put the hero inside the rock: it moves only where it fits, and lets go where it no longer fits.
+    const Vec3 snapped = top.point - up * halfHeight + outward * (radius + top.distance);
+    if (player.FitsIntoPosition(snapped))
+        player.transform().position(snapped - player.center());
+    else if (!player.FitsIntoPosition(player.position()))
+        return player.states().Change<FallPlayerState>();
 
     if (player.inputs().GetReleaseLedgeDown()) {
         player.FaceDirection(outward, Space::World);
