@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +18,20 @@ namespace {
 
 /// How the name of a file that is still being written ends.
 constexpr const char* k_temporaryEnding = ".tmp";
+
+/// Whether `name` is one that `WriteTemporary` makes: a file's name, a dot, six letters or digits, and the ending.
+/// Other names that end the same way may be someone else's, in a folder that the player chose.
+bool IsTemporaryName(std::string_view name)
+{
+    constexpr std::size_t k_unique = 6;
+    if (!name.ends_with(k_temporaryEnding))
+        return false;
+    name.remove_suffix(std::strlen(k_temporaryEnding));
+    if (name.size() < k_unique + 2 || name[name.size() - k_unique - 1] != '.')
+        return false;
+    return std::ranges::all_of(name.substr(name.size() - k_unique),
+                               [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) != 0; });
+}
 
 std::error_code LastError()
 {
@@ -168,7 +184,7 @@ void RemoveLeftovers(const std::filesystem::path& folder)
         std::error_code ignored;
         const bool isFolder = each->symlink_status(ignored).type() == std::filesystem::file_type::directory;
         // Unlinking a link removes the link alone, never what it points to.
-        if (!isFolder && each->path().filename().string().ends_with(k_temporaryEnding))
+        if (!isFolder && IsTemporaryName(each->path().filename().string()))
             unlink(each->path().c_str());
     }
 }

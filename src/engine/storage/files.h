@@ -27,8 +27,8 @@ bool IsMissing(std::error_code error);
 /// either the old content or the new.
 [[nodiscard]] std::error_code WriteFile(const std::filesystem::path& path, std::string_view content);
 
-/// Removes what writes killed half way left in `folder`: files and links whose names end as `WriteFile`'s temporary
-/// names do. What a link points to is left alone.
+/// Removes what writes killed half way left in `folder`: files and links named as `WriteFile`'s temporary files are,
+/// the file's own name, a dot, six letters or digits and ".tmp". Other names are left, and what a link points to.
 void RemoveLeftovers(const std::filesystem::path& folder);
 
 /// A name beside `path` that ends in ".damaged" and is not taken, under which to keep a file that cannot be used.

@@ -58,13 +58,15 @@ TEST_F(StorageTest, AWriteNeverGoesThroughALinkLeftWhereItsTemporaryFileWas)
     EXPECT_FALSE(fs::is_symlink(file));
     EXPECT_EQ(Contents(file), "new");
 
-    fs::create_directory(folder / "kept.tmp");
+    fs::create_directory(folder / "kept.Ab12Cd.tmp");
+    ASSERT_FALSE(WriteFile(folder / "notes.tmp", "the player's own"));
     RemoveLeftovers(folder);
     std::vector<std::string> left;
     for (const fs::directory_entry& each : fs::directory_iterator(folder))
         left.push_back(each.path().filename().string());
     std::ranges::sort(left);
-    EXPECT_THAT(left, ElementsAre("kept.tmp", "save_0.data"));
+    EXPECT_THAT(left, ElementsAre("kept.Ab12Cd.tmp", "notes.tmp", "save_0.data", "save_0.data.tmp"))
+        << "only what a write of the game's own leaves is removed; the old fixed name is never opened now";
     EXPECT_EQ(Contents(outside), "precious");
 }
 
