@@ -30,7 +30,7 @@ TEST_F(Sky, AWalkOnEachLittleWorldLeadsHome)
     const std::array<engine::Vec2, 4> sticks{{{0, 1}, {1, 0}, {0, -1}, {-1, 0}}};
     for (const World& world : worlds) {
         std::vector<std::string> ways;
-        for (const engine::Vec2 stick : sticks) {
+        for (const engine::Vec2& stick : sticks) {
             Begin();
             const Vec3 home = Get<Transform>(world.home).position();
             hero().transform().position(world.landing);
