@@ -1,7 +1,6 @@
 #include "engine/camera/arm_probe.h"
 
 #include "engine/physics/capsule_collider.h"
-#include "engine/physics/physics.h"
 #include "engine/spline/spline_collider.h"
 
 #include <algorithm>
@@ -80,7 +79,7 @@ Vec3 ArmProbe::Settle(Vec3 point, Vec3 up) const
 bool ArmProbe::Overlaps(Vec3 point) const
 {
     std::array<Ref<Collider>, 16> found;
-    const int count = Physics::OverlapSphere(point, radius, found, {layers, Triggers::Ignore});
+    const int count = Physics::OverlapSphere(point, radius, found, filter());
     return std::ranges::any_of(std::span(found).first(count),
                                [&](const Ref<Collider>& collider) { return IsScenery(*collider, subject); });
 }
@@ -104,7 +103,7 @@ float ArmProbe::FreeDistance(Vec3 origin, Vec3 direction, float castRadius, floa
     float travelled = 0;
     for (int passed = 0; passed < k_mostCollidersPassed && travelled < length; ++passed) {
         const Hit hit = Physics::SphereCast(origin + direction * travelled, castRadius, direction, length - travelled,
-                                            {layers, Triggers::Ignore});
+                                            filter());
         if (!hit)
             return length;
         if (IsScenery(*hit.collider, subject))

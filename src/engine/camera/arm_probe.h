@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/layer_mask.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -12,6 +12,7 @@ struct ArmProbe {
     LayerMask layers;
     float radius = 0;
     const Transform* subject = nullptr;
+    CameraShapes cameraShapes = CameraShapes::Include; ///< Whether what is only drawn counts, as leaves do.
 
     /// How far a camera could go from `origin` along the unit `direction`, up to `length`, keeping `radius` clear;
     /// from `-radius`, when a face stands within that of `origin`.
@@ -33,6 +34,7 @@ struct ArmProbe {
     bool Sees(Vec3 from, Vec3 to) const;
 
 private:
+    QueryFilter filter() const { return {layers, Triggers::Ignore, cameraShapes}; }
     float FreeDistance(Vec3 origin, Vec3 direction, float castRadius, float length) const;
     float ThinFreeLength(Vec3 origin, Vec3 direction, float length) const;
 };

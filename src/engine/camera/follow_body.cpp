@@ -81,7 +81,7 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
     const ArmProbe probe{obstacleLayers, radius, subject};
     // The pivot and the look point stay with the subject's head whatever is only drawn there, such as the water's
     // surface that it swims in: only solid scenery moves them, or hides the subject.
-    const ArmProbe solids{{obstacleLayers.bits & ~(1u << k_cameraOnlyLayer)}, radius, subject};
+    const ArmProbe solids{obstacleLayers, radius, subject, CameraShapes::Ignore};
     const Vec3 origin = subject ? subject->position() : target.position();
     // The target's offset from the subject turns with the frame, so that it does not leap where the subject's up does;
     // nor, turned, does it move much further than the target itself.

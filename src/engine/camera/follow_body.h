@@ -37,7 +37,7 @@ public:
     /// Less room than this behind the target, in units, and the arm rises to find more. Too low, and the camera sits
     /// in the subject's face; above `distance`, it counts as `distance`.
     float minDistance = 4;
-    LayerMask obstacleLayers = LayerMask::CameraObstacles();
+    LayerMask obstacleLayers = LayerMask::Default(); ///< Camera-only shapes on them count too.
 
     struct Placement {
         Vec3 position;

@@ -102,7 +102,7 @@ protected:
     static bool Inside(Vec3 at)
     {
         for (const Ref<Collider>& collider :
-             Physics::OverlapSphere(at, 0.2f, {LayerMask::CameraObstacles(), Triggers::Ignore})) {
+             Physics::OverlapSphere(at, 0.2f, {LayerMask::Default(), Triggers::Ignore, CameraShapes::Include})) {
             const auto* rail = dynamic_cast<const SplineCollider*>(collider.get());
             const Vec3 scale = collider->transform().lossyScale();
             const bool thin = rail ? rail->radius() * std::max({scale.x, scale.y, scale.z}) <= 0.75f
@@ -118,7 +118,7 @@ protected:
     static bool UnderALowRoof()
     {
         const Transform& body = hero().transform();
-        return Physics::Raycast(body.position(), body.up(), 3, {LayerMask::CameraObstacles(), Triggers::Ignore})
+        return Physics::Raycast(body.position(), body.up(), 3, {LayerMask::Default(), Triggers::Ignore, CameraShapes::Include})
             .collider;
     }
 };
