@@ -5,9 +5,8 @@
 
 namespace engine {
 
-/// Asks how much room scenery leaves a camera of `radius` along a straight arm. The colliders of `subject`, thin
-/// capsules and thin tubes (characters, poles and rails, which hide little and would never let the camera be still)
-/// do not count.
+/// Asks how much room scenery leaves a camera of `radius` along a straight arm. The colliders of `subject`, characters'
+/// capsules and thin tubes (rails, which the subject grinds along) do not count.
 struct ArmProbe {
     LayerMask layers;
     float radius = 0;

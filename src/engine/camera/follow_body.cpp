@@ -111,8 +111,11 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
     const Vec3 armed = ArmRotation(heading) * k_back;
     const Vec3 back =
         Angle(m_frame.up(), up) < k_steadyFrame ? armed : KeptAbove(armed, up, Dot(pivot - origin, up) + k_feetBelow);
-    const float free = probe.FreeLength(pivot, back, distance);
-    const float felt = probe.FeltLength(pivot, back, distance, k_feelerRadius);
+    // Levelling out under a surface that is only drawn, the arm goes through it rather than draw in to it: the camera
+    // follows a diver under the water's surface at its distance, and is stepped off the surface where it meets it.
+    const ArmProbe& arm = levelOut ? solids : probe;
+    const float free = arm.FreeLength(pivot, back, distance);
+    const float felt = arm.FeltLength(pivot, back, distance, k_feelerRadius);
     if (fresh) {
         m_length = felt;
         m_lengthRate = m_shortFor = m_hiddenFor = m_heldFor = 0;
@@ -133,10 +136,10 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
 
     m_drawingIn = !fresh && felt < m_length - k_drawingInBy;
     // A thin surface that the arm started out in, as the water's as the subject comes out of it, is stepped off.
-    Vec3 position = probe.Settle(pivot + back * m_length, m_frame.up());
+    Vec3 position = arm.Settle(pivot + back * m_length, m_frame.up());
     if (!fresh) {
         // One body: no further in a frame than the pivot went, and a little. The arm takes up the rest later.
-        position = HeldMove(position, pivot, back, std::max(free, 0.0f), probe,
+        position = HeldMove(position, pivot, back, std::max(free, 0.0f), arm,
                             Distance(pivot, m_lastPivot) + k_mostMovePerFrame * dt * 60, dt);
     }
     // The view aims at the look point eased, so that it does not tilt in one frame where a roof lowers it.
@@ -184,6 +187,10 @@ Vec3 FollowBody::Pivot(Vec3 origin, Vec3 followed, const ArmProbe& solids, const
     const float heightAhead = Dot(solids.Headroom(solids.Clear(ahead, ahead + offset), up) - ahead, up);
     m_roofAhead = heightAhead < Dot(offset, up) - k_minLength;
 
+    // Levelling out under a surface that is only drawn, it goes down beneath that surface, as before a roof, so that
+    // the camera on its level arm goes under with the subject.
+    const float beneath = levelOut ? Dot(probe.Headroom(probe.Clear(origin, followed), up) - origin, up) : height;
+
     // The pivot's height over the subject's centre, along the frame's up: down before a roof comes over, and at once
     // if it comes unforeseen; up again over the recovery time as it goes, so that the camera comes out from under it
     // smoothly. While the arm is levelled out it stays low, since it would otherwise lift the arm into the roof that
@@ -191,7 +198,7 @@ Vec3 FollowBody::Pivot(Vec3 origin, Vec3 followed, const ArmProbe& solids, const
     if (deltaTime == 0) {
         m_pivotHeight = height;
         m_pivotRate = 0;
-    } else if (const float low = std::min(height, heightAhead); low < m_pivotHeight) {
+    } else if (const float low = std::min({height, heightAhead, beneath}); low < m_pivotHeight) {
         m_pivotHeight = std::min(Approach(m_pivotHeight, low, m_pivotRate, k_dropTime, deltaTime), height);
     } else if (m_shiftGoal < 0 && !solids.Sees(cleared, m_lastPosition)) {
         // While levelled, and solid scenery would come between the camera and a risen pivot, the pivot keeps its
@@ -233,7 +240,7 @@ float FollowBody::PitchShift(Vec3 pivot, Heading heading, const ArmProbe& probe)
     // Under a roof or about to go under one, and coming out from under one, the arm levels out low behind the
     // subject while that has room.
     const float level = std::min(0.0f, -heading.pitch);
-    if (level < 0 && m_roofAhead)
+    if (level < 0 && (m_roofAhead || levelOut))
         return level;
     const bool shifted = std::abs(m_shiftGoal) > 0.5f;
     if (room(0) >= wanted + (shifted ? k_shiftHysteresis : 0))
@@ -273,7 +280,7 @@ void FollowBody::EaseShift(float goal, float deltaTime)
     // A new goal is taken once it has held for a moment, so that a bump does not tilt the view. Close in, there is
     // nothing to wait for: the camera hardly moves. Levelling out for a roof ahead is foreseen, not a bump, and is
     // done quickly, by the time that the pivot goes under the roof.
-    const bool levelling = m_roofAhead && goal < 0;
+    const bool levelling = (m_roofAhead || levelOut) && goal < 0;
     m_goalAge = goal != m_shiftGoal ? m_goalAge + deltaTime : 0;
     if (levelling || m_goalAge > k_briefly || std::abs(goal - m_shiftGoal) < 0.5f || m_length < k_bumpReach)
         m_shiftGoal = goal;

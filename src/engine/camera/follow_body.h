@@ -37,6 +37,9 @@ public:
     /// Less room than this behind the target, in units, and the arm rises to find more. Too low, and the camera sits
     /// in the subject's face; above `distance`, it counts as `distance`.
     float minDistance = 4;
+    /// While set, the arm levels out as under a low roof: the subject is under a surface that the camera is to stay
+    /// beneath, as a diver is under the water's.
+    bool levelOut = false;
     LayerMask obstacleLayers = LayerMask::Default(); ///< Camera-only shapes on them count too.
 
     struct Placement {

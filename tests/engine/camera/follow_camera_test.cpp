@@ -69,7 +69,8 @@ TEST_F(FollowCameraTest, SceneryDrawsItInWithinAFewFramesAndItEasesOut)
 {
     Start(R"(,
         { "name": "Mist", "position": [0, 1, -3], "components": [ { "type": "BoxCollider", "trigger": true } ] },
-        { "name": "Passer-by", "position": [0, 1, -4], "components": [ { "type": "CapsuleCollider" } ] },
+        { "name": "Passer-by", "position": [0, 1, -4],
+          "components": [ { "type": "CapsuleCollider" }, { "type": "RigidBody", "kinematic": true } ] },
         { "name": "Wall", "position": [12, 1, -6.5], "components": [ { "type": "BoxCollider", "size": [9, 9, 1] } ] })");
     Step();
     EXPECT_THAT(eye().position(), IsNear({0, 1, -10}));
