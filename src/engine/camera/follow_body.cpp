@@ -157,6 +157,9 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
         rotation = RotateTowards(m_lastRotation, rotation, k_mostTurnPerFrame * dt * 60);
     m_placed = true;
     m_lastPivot = pivot;
+    if (fresh)
+        m_trail.Clear();
+    m_trail.Note(pivot);
     m_lastPosition = position;
     m_lastRotation = rotation;
 
@@ -321,17 +324,36 @@ Vec3 FollowBody::HeldMove(Vec3 wanted, Vec3 pivot, Vec3 back, float free, const 
             }
         }
     }
-    // ... or the clear point within reach nearest to where the arm puts the camera, going round what is in the way;
-    // or none where it was clear, for a moment: the camera does not jump.
+    // ... or the clear point within reach nearest to where the arm puts the camera, over or under what is in the way,
+    // never aside, which would swing the view's heading; or none where it was clear, for a moment: the camera does
+    // not jump.
+    // ... or along the way that the subject came by, which is free, ...
+    if (const std::optional<Vec3> next = m_trail.Next(m_lastPosition, probe)) {
+        m_heldFor = 0;
+        return placed(m_lastPosition + ClampLength(*next - m_lastPosition, most));
+    }
     const Vec3 way = Normalized(wanted - m_lastPosition), up = m_frame.up();
-    const Vec3 side = Normalized(Cross(up, way)), in = Normalized(pivot - m_lastPosition);
+    const Vec3 in = Normalized(pivot - m_lastPosition);
     // Level towards the pivot, as along a tunnel that the subject has come out of and risen from.
     const Vec3 levelIn = Normalized(ProjectOnPlane(in, up));
+    // A point from which the way to the pivot is free comes first: from there the camera comes in to the pivot and
+    // out along the arm, as over a cliff's lip that it must first clear.
+    const auto reaches = [&](Vec3 from) {
+        const float length = Distance(from, pivot);
+        return length < k_minLength || probe.FreeLength(from, (pivot - from) / length, length) >= length;
+    };
     std::optional<Vec3> best;
-    for (const Vec3& turn : {way + up, way - up, way + side, way - side, way + in, up, -up, side, -side, in, levelIn}) {
+    bool bestReaches = false;
+    for (const Vec3& turn : {way + up, way - up, way + in, up, -up, in, levelIn}) {
         const Vec3 tried = m_lastPosition + Normalized(turn) * most;
-        if (Distance(tried, wanted) < Distance(best.value_or(m_lastPosition), wanted) && !probe.Overlaps(tried))
+        if (probe.Overlaps(tried))
+            continue;
+        const bool reach = reaches(tried);
+        if ((reach && !bestReaches) ||
+            (reach == bestReaches && Distance(tried, wanted) < Distance(best.value_or(m_lastPosition), wanted))) {
             best = tried;
+            bestReaches = reach;
+        }
     }
     if (best) {
         m_heldFor = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/camera/arm_probe.h"
 #include "engine/camera/follow_frame.h"
+#include "engine/camera/follow_trail.h"
 #include "engine/scene/layer_mask.h"
 #include "engine/scene/transform.h"
 
@@ -78,6 +79,7 @@ private:
     Quat Aim(Vec3 position, Vec3 look, Vec3 back, float length) const;
 
     FollowFrame m_frame;
+    FollowTrail m_trail; ///< Of the pivot.
     Vec3 m_lastTarget;
     Vec3 m_lastFollowed;     ///< The target's position, its offset turned with the frame.
     float m_pivotHeight = 0; ///< Units from the subject's centre to the pivot, along the frame's up.

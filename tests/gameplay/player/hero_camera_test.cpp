@@ -65,8 +65,8 @@ const std::vector<Case> k_cases{
      Walk{{0, 0, 0}, 0, 0, 7, false, true, {0, 1}, false, true}},
     {"running off the shore into the sea", "Level0", Walk{{0, 0, 0}, 0, -90, 7, false, false, {0, 1}, true}},
     {"a dive at sea and up again", "Level0", Walk{{-40, 0.4f, 80}, 0, 0, 6, false, false, {0, 1}, false, false, 2}},
-    {"off the sky's wall top towards its face", "Level2", Walk{{0, 11.01f, 65}, 0, 180, 3}},
-    {"backing off the tube's end by the drum", "Level2", Walk{{-16, 8.4f, 130}, 0, 0, 3, false, false, {0, -1}}},
+    {"off the sky's wall top towards its face", "Level2", Walk{{0, 11.01f, 65}, 180, 0, 3, true}},
+    {"backing off the tube's end by the drum", "Level2", Walk{{-16, 8.4f, 130}, 0, 0, 3, true, false, {0, -1}}},
     {"looking up and down by the course's cliff", "Level1",
      Walk{{0, 1.01f, 34.3f}, 0, 180, 3, false, false, {0, 0}, false, false, 0, 1}},
     {"diagonally into the practice chimney", "Practice", Walk{{-3, 1.01f, 18}, 0, 0, 3, false, false, {0.6f, 0.8f}}},
@@ -283,9 +283,6 @@ TEST_P(HeroCamera, MovesAsOneBodyOutsideScenerySeesTheHeroFromBehindAndKeepsTheS
                     (Dot(at - center, face) > 0 || Dot(at - center, followedUp) < -0.5f))
                     fault("a camera in front of the hero's face or under its feet");
             }
-                std::printf(
-                    "TRACE %d hero %.2f %.2f %.2f cam %.2f %.2f %.2f d %.2f mv %.2f tn %.1f hid %d pitch %.1f\n", frame,
-                    center.x, center.y, center.z, at.x, at.y, at.z, Distance(at, center), moved, turned, Hidden(at),
             lastEye = at;
             lastTarget = target();
             lastHero = center;
