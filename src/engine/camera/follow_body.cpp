@@ -6,8 +6,9 @@
 namespace engine {
 namespace {
 
-/// Degrees that the arm may rise to over a wall right behind: nearly overhead, looking down along the arm.
-constexpr float k_highestRise = 85;
+/// Degrees that the arm may rise to over a wall right behind: no steeper than the target may pitch it, so that the way
+/// ahead stays in view, as a gap that the subject is to jump after it comes out from under a roof.
+constexpr float k_highestRise = FollowBody::k_steepestPitch;
 constexpr float k_riseStep = 10;   ///< Degrees between the rises tried over a wall behind.
 constexpr float k_riseMargin = 10; ///< Degrees past the first rise with room, so that the arm clears the wall's edge.
 /// In a sixtieth of a second, at most: the degrees that the arm rises or levels, and the units that this moves the
@@ -35,6 +36,8 @@ constexpr float k_shiftHysteresis = 1;
 /// The radius of the feeler that sees scenery coming onto the arm, in units.
 constexpr float k_feelerRadius = 1;
 constexpr float k_drawInTime = 0.06f; ///< Seconds, about, to draw in to where the feeler stops.
+/// Units of arm under a low roof, at most: close behind, the subject faded.
+constexpr float k_underRoofLength = 1.2f;
 constexpr float k_drawingInBy = 0.5f; ///< Units still to draw in, from which the frame turns at this pace.
 constexpr float k_paceWhileDrawingIn = 0.3f;
 /// Units in a sixtieth of a second that the followed point may move beyond the target's own move; with the camera's
@@ -51,6 +54,8 @@ constexpr float k_mostTurnPerFrame = 15;
 constexpr float k_lookAlongWithin = 2.5f;
 constexpr float k_lookAtBeyond = 4.5f;
 
+/// Units from the subject's centre within which the camera would be inside its body.
+constexpr float k_closest = 0.6f;
 /// Units below the subject's centre, along its up, where the camera would see its soles.
 constexpr float k_feetBelow = 0.5f;
 /// Degrees between the frame's up and the subject's within which the frame counts as still.
@@ -124,7 +129,10 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
         // gives way at once.
         const bool steady = Angle(m_frame.up(), up) < k_steadyFrame;
         const bool saw = solids.Sees(pivot + back * m_length, look);
-        m_length = EasedLength(felt, steady && saw, dt);
+        // Under a low roof, as along a tunnel, the arm comes in over the way to be close behind the subject by the
+        // time that it comes out and rises, so that the roof never stands between them.
+        const float goal = m_underRoof ? std::min(felt, k_underRoofLength) : felt;
+        m_length = EasedLength(goal, steady && saw, dt, m_underRoof && felt > k_underRoofLength);
         m_hiddenFor = saw && solids.Sees(pivot + back * m_length, look) ? 0 : m_hiddenFor + dt;
         // Never inside scenery, nor behind what came between for more than a moment: the camera then cuts to where
         // the arm meets it.
@@ -141,6 +149,14 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
         // One body: no further in a frame than the pivot went, and a little. The arm takes up the rest later.
         position = HeldMove(position, pivot, back, std::max(free, 0.0f), arm,
                             Distance(pivot, m_lastPivot) + k_mostMovePerFrame * dt * 60, dt);
+    }
+    // Nor does it go into the subject's body, as where the subject rises right in front of it out of a tunnel.
+    if (subject && !fresh) {
+        const Vec3 out = position - origin;
+        if (const float apart = Length(out); apart < k_closest && apart > k_minLength) {
+            if (const Vec3 clear = origin + out * (k_closest / apart); !probe.Overlaps(clear))
+                position = clear;
+        }
     }
     // The view aims at the look point eased, so that it does not tilt in one frame where a roof lowers it.
     const float lookAt = Dot(look - origin, m_frame.up());
@@ -189,6 +205,9 @@ Vec3 FollowBody::Pivot(Vec3 origin, Vec3 followed, const ArmProbe& solids, const
     const Vec3 ahead = solids.Clear(origin, origin + ClampLength(velocity * k_lookAhead, distance));
     const float heightAhead = Dot(solids.Headroom(solids.Clear(ahead, ahead + offset), up) - ahead, up);
     m_roofAhead = heightAhead < Dot(offset, up) - k_minLength;
+    // It stays so while the camera is still under the roof too, so that the camera comes out close behind.
+    m_underRoof = height < Dot(offset, up) - k_minLength ||
+                  (m_underRoof && solids.FreeLength(m_lastPosition, up, k_roofReach) < k_roofReach);
 
     // Levelling out under a surface that is only drawn, it goes down beneath that surface, as before a roof, so that
     // the camera on its level arm goes under with the subject.
@@ -265,7 +284,7 @@ float FollowBody::PitchShift(Vec3 pivot, Heading heading, const ArmProbe& probe)
     return best;
 }
 
-float FollowBody::EasedLength(float felt, bool waits, float deltaTime)
+float FollowBody::EasedLength(float felt, bool waits, float deltaTime, bool slowly)
 {
     // Something right at the pivot for a moment only, as a box that the subject's head bumps, is waited out. Further
     // out, it is scenery coming onto the arm, which the feeler found in time.
@@ -274,7 +293,8 @@ float FollowBody::EasedLength(float felt, bool waits, float deltaTime)
     const float goal = m_shortFor > k_briefly ? felt : std::max(felt, m_length);
     const float before = m_length;
     // In quickly, within a few frames; out over the recovery time.
-    m_length = Approach(m_length, goal, m_lengthRate, goal < m_length ? k_drawInTime : recoveryTime, deltaTime);
+    m_length =
+        Approach(m_length, goal, m_lengthRate, goal < m_length && !slowly ? k_drawInTime : recoveryTime, deltaTime);
     return std::max(m_length, before - k_mostDrawInPerFrame * deltaTime * 60);
 }
 

@@ -68,7 +68,8 @@ private:
     Quat ArmRotation(Heading heading) const;
     /// Degrees to add to `pitch`: down to level under a roof, or up over a wall right behind the pivot.
     float PitchShift(Vec3 pivot, Heading heading, const ArmProbe& probe) const;
-    float EasedLength(float felt, bool waits, float deltaTime);
+    /// `slowly`, it comes in over the recovery time, as for room that it was not short of.
+    float EasedLength(float felt, bool waits, float deltaTime, bool slowly);
     void EaseShift(float goal, float deltaTime);
     /// `wanted`, or a clear point towards it within `most` units of the last position; `free` is the clear length of
     /// the arm from `pivot` along `back`. Held back by scenery for more than a moment, it cuts to the arm.
@@ -86,6 +87,7 @@ private:
     float m_pivotRate = 0;
     Vec3 m_lastOrigin;
     bool m_roofAhead = false; ///< The follow point is, or is about to be, under a roof.
+    bool m_underRoof = false; ///< The follow point is under a roof.
     float m_length = 0;       ///< Of the arm, in units.
     float m_lengthRate = 0;   ///< Units a second, kept by the easing.
     float m_shortFor = 0;     ///< Seconds for which the feeler has found less room than the arm has.

@@ -5,6 +5,7 @@
 // roofs, in 3% of the frames; a held stick must walk a straight line; and round a world the camera must stay behind the
 // hero's face and above its feet.
 
+#include "engine/camera/follow_body.h"
 #include "engine/camera/follow_frame.h"
 #include "engine/content/scene_loader.h"
 #include "engine/physics/capsule_collider.h"
@@ -247,6 +248,11 @@ TEST_P(HeroCamera, MovesAsOneBodyOutsideScenerySeesTheHeroFromBehindAndKeepsTheS
                 fault("inside scenery");
             if (!reset && Distance(at, center) < k_heroRadius)
                 fault("inside the hero");
+            // Where the hero must see the way ahead, as the gap beyond the tunnel, the view is no steeper than the
+            // pitch that the look may give.
+            if (!reset && test.walk && test.walk->standOut &&
+                Angle(eye().forward(), -up) < 90 - FollowBody::k_steepestPitch - 0.5f)
+                fault("a view steeper than the pitch limit");
             inSurfaceFor = !reset && Inside(at, true) ? inSurfaceFor + 1 / fps : 0;
             if (inSurfaceFor > 1.0 / 15 + 1e-6)
                 fault("in the water's surface");
