@@ -18,7 +18,10 @@ constexpr float k_mostShiftMovePerFrame = 0.6f;
 /// Seconds for which an obstacle on the arm, or a new rise or levelling, is waited out, so that a bump of the head
 /// does not shake the view.
 constexpr float k_briefly = 0.15f;
-constexpr float k_bumpReach = 1; ///< Units from the pivot within which an obstacle on the arm may be a bump.
+constexpr float k_bumpReach = 1;
+/// Seconds for which scenery may hide the look point before the arm gives way to where it meets it: within a fifteenth
+/// of a second, the camera is seen to keep the subject in view.
+constexpr float k_longestHidden = 0.04f; ///< Units from the pivot within which an obstacle on the arm may be a bump.
 /// Seconds ahead at the subject's speed where a roof is looked for, and about how long the pivot takes to go down.
 constexpr float k_lookAhead = 0.4f;
 constexpr float k_dropTime = 0.1f;
@@ -129,14 +132,27 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
         // gives way at once.
         const bool steady = Angle(m_frame.up(), up) < k_steadyFrame;
         const bool saw = solids.Sees(pivot + back * m_length, look);
+        // Where the subject is going counts too, as over an edge that it drops from: the arm comes in to where the
+        // camera sees that, so that it is on its way in by the time that the edge would hide the subject.
+        const Vec3 ahead = solids.Clear(look, look + ClampLength(m_subjectVelocity * k_lookAhead, distance));
+        const float reach = std::min(felt, m_length);
+        float seen = felt;
+        if (!solids.Sees(pivot + back * reach, ahead)) {
+            for (const float share : {0.75f, 0.5f, 0.25f}) {
+                if (solids.Sees(pivot + back * (reach * share), ahead)) {
+                    seen = reach * share;
+                    break;
+                }
+            }
+        }
         // Under a low roof, as along a tunnel, the arm comes in over the way to be close behind the subject by the
         // time that it comes out and rises, so that the roof never stands between them.
-        const float goal = m_underRoof ? std::min(felt, k_underRoofLength) : felt;
+        const float goal = std::min(m_underRoof ? std::min(felt, k_underRoofLength) : felt, seen);
         m_length = EasedLength(goal, steady && saw, dt, m_underRoof && felt > k_underRoofLength);
         m_hiddenFor = saw && solids.Sees(pivot + back * m_length, look) ? 0 : m_hiddenFor + dt;
         // Never inside scenery, nor behind what came between for more than a moment: the camera then cuts to where
         // the arm meets it.
-        if (m_length > free && (m_hiddenFor > k_briefly || probe.Overlaps(pivot + back * m_length))) {
+        if (m_length > free && (m_hiddenFor > k_longestHidden || probe.Overlaps(pivot + back * m_length))) {
             m_length = free;
             m_lengthRate = 0;
         }
@@ -200,7 +216,8 @@ Vec3 FollowBody::Pivot(Vec3 origin, Vec3 followed, const ArmProbe& solids, const
     // Under the water's surface, it keeps a camera's room below it.
     const Vec3 cleared = probe.Headroom(solids.Clear(origin, followed), up);
     const float height = Dot(cleared - origin, up);
-    const Vec3 velocity = deltaTime > 0 ? ProjectOnPlane(origin - m_lastOrigin, up) / deltaTime : k_zero;
+    m_subjectVelocity = deltaTime > 0 ? (origin - m_lastOrigin) / deltaTime : k_zero;
+    const Vec3 velocity = ProjectOnPlane(m_subjectVelocity, up);
     m_lastOrigin = origin;
     const Vec3 ahead = solids.Clear(origin, origin + ClampLength(velocity * k_lookAhead, distance));
     const float heightAhead = Dot(solids.Headroom(solids.Clear(ahead, ahead + offset), up) - ahead, up);

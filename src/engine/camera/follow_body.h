@@ -86,6 +86,7 @@ private:
     float m_pivotHeight = 0; ///< Units from the subject's centre to the pivot, along the frame's up.
     float m_pivotRate = 0;
     Vec3 m_lastOrigin;
+    Vec3 m_subjectVelocity;   ///< Units a second.
     bool m_roofAhead = false; ///< The follow point is, or is about to be, under a roof.
     bool m_underRoof = false; ///< The follow point is under a roof.
     float m_length = 0;       ///< Of the arm, in units.
