@@ -84,10 +84,10 @@ bool ArmProbe::Overlaps(Vec3 point) const
                                [&](const Ref<Collider>& collider) { return IsScenery(*collider, subject); });
 }
 
-bool ArmProbe::Sees(Vec3 from, Vec3 to) const
+bool ArmProbe::Sees(Vec3 from, Vec3 to, float width) const
 {
     const float length = Distance(from, to);
-    return length < k_minLength || FreeDistance(from, (to - from) / length, 0, length) >= length;
+    return length < k_minLength || FreeDistance(from, (to - from) / length, width, length) >= length;
 }
 
 float ArmProbe::ThinFreeLength(Vec3 origin, Vec3 direction, float length) const

@@ -29,8 +29,8 @@ struct ArmProbe {
     Vec3 Settle(Vec3 point, Vec3 up) const;
     /// Whether a camera at `point` would be inside scenery, or within `radius` of it.
     bool Overlaps(Vec3 point) const;
-    /// Whether a thin line from `from` to `to` is clear.
-    bool Sees(Vec3 from, Vec3 to) const;
+    /// Whether a line from `from` to `to`, thin or `width` units round, is clear.
+    bool Sees(Vec3 from, Vec3 to, float width = 0) const;
 
 private:
     QueryFilter filter() const { return {layers, Triggers::Ignore, cameraShapes}; }

@@ -57,6 +57,8 @@ constexpr float k_mostTurnPerFrame = 15;
 constexpr float k_lookAlongWithin = 2.5f;
 constexpr float k_lookAtBeyond = 4.5f;
 
+/// Units round the line from the camera to the subject within which what comes between starts to hide it.
+constexpr float k_subjectWidth = 0.3f;
 /// Units from the subject's centre within which the camera would be inside its body.
 constexpr float k_closest = 0.6f;
 /// Units below the subject's centre, along its up, where the camera would see its soles.
@@ -131,7 +133,11 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
         // While the camera sees the subject and the frame is still, an obstacle may be only a bump; else the arm
         // gives way at once.
         const bool steady = Angle(m_frame.up(), up) < k_steadyFrame;
-        const bool saw = solids.Sees(pivot + back * m_length, look);
+        // Its centre and the look point, each seen with the subject's width round the line, so that what comes
+        // between is found while it hides only an edge of the subject, in time for the arm to come in before it hides
+        // the rest.
+        const Vec3 was = pivot + back * m_length;
+        const bool saw = solids.Sees(was, look, k_subjectWidth) && solids.Sees(was, origin, k_subjectWidth);
         // Where the subject is going counts too, as over an edge that it drops from: the arm comes in to where the
         // camera sees that, so that it is on its way in by the time that the edge would hide the subject.
         const Vec3 ahead = solids.Clear(look, look + ClampLength(m_subjectVelocity * k_lookAhead, distance));
@@ -149,7 +155,8 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
         // time that it comes out and rises, so that the roof never stands between them.
         const float goal = std::min(m_underRoof ? std::min(felt, k_underRoofLength) : felt, seen);
         m_length = EasedLength(goal, steady && saw, dt, m_underRoof && felt > k_underRoofLength);
-        m_hiddenFor = saw && solids.Sees(pivot + back * m_length, look) ? 0 : m_hiddenFor + dt;
+        const Vec3 now = pivot + back * m_length;
+        m_hiddenFor = saw && solids.Sees(now, look) && solids.Sees(now, origin) ? 0 : m_hiddenFor + dt;
         // Never inside scenery, nor behind what came between for more than a moment: the camera then cuts to where
         // the arm meets it.
         if (m_length > free && (m_hiddenFor > k_longestHidden || probe.Overlaps(pivot + back * m_length))) {

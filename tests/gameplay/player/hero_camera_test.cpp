@@ -204,9 +204,6 @@ TEST_P(HeroCamera, MovesAsOneBodyOutsideScenerySeesTheHeroFromBehindAndKeepsTheS
 {
     fps = GetParam();
     for (const Case& test : k_cases) {
-        // A replay is input for each frame at 60 frames a second.
-        if (!test.walk && fps != 60)
-            continue;
         SCOPED_TRACE(test.name);
         Restart();
         Start(test);
@@ -220,7 +217,7 @@ TEST_P(HeroCamera, MovesAsOneBodyOutsideScenerySeesTheHeroFromBehindAndKeepsTheS
         double hiddenFor = 0, inSurfaceFor = 0, sinceOut = -1;
         bool dived = false;
         const std::string scene = Service<SceneLoader>().activeName();
-        const int length = test.walk ? static_cast<int>(test.walk->seconds * fps) : 60 * 70;
+        const int length = static_cast<int>((test.walk ? test.walk->seconds : 70) * fps);
         for (int frame = 0; frame < length && faults < 5; ++frame) {
             if (test.walk)
                 Steer(*test.walk, frame, sinceOut);
@@ -294,7 +291,9 @@ TEST_P(HeroCamera, MovesAsOneBodyOutsideScenerySeesTheHeroFromBehindAndKeepsTheS
             lastHero = center;
             lastView = eye().rotation();
         }
-        if (!test.walk) {
+        // A replay is input for each frame at 60 frames a second; at other rates it takes the hero elsewhere, and
+        // only the camera is judged.
+        if (!test.walk && fps == 60) {
             EXPECT_LE(crowded, k_crowdedShare * frames) << "frames within 3 m of the hero, of " << frames;
             EXPECT_TRUE(StepUntil([] { return Service<SceneLoader>().activeName() == "LevelSelect"; }, 10));
         }
