@@ -168,17 +168,23 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
     m_drawingIn = !fresh && felt < m_length - k_drawingInBy;
     // A thin surface that the arm started out in, as the water's as the subject comes out of it, is stepped off.
     Vec3 position = arm.Settle(pivot + back * m_length, m_frame.up());
-    if (!fresh) {
-        // One body: no further in a frame than the pivot went, and a little. The arm takes up the rest later.
-        position = HeldMove(position, pivot, back, std::max(free, 0.0f), arm,
-                            Distance(pivot, m_lastPivot) + k_mostMovePerFrame * dt * 60, dt);
-    }
+    // One body: no further in a frame than the pivot went, and a little. The arm takes up the rest later.
+    const float most = Distance(pivot, m_lastPivot) + k_mostMovePerFrame * dt * 60;
+    if (!fresh)
+        position = HeldMove(position, pivot, back, std::max(free, 0.0f), arm, most, dt);
     // Nor does it go into the subject's body, as where the subject rises right in front of it out of a tunnel.
     if (subject && !fresh) {
         const Vec3 out = position - origin;
         if (const float apart = Length(out); apart < k_closest && apart > k_minLength) {
-            if (const Vec3 clear = origin + out * (k_closest / apart); !probe.Overlaps(clear))
-                position = clear;
+            // Straight out from the subject, or else up and out, as from a face that the camera has right behind.
+            const Vec3 away = out / apart, upward = m_frame.up();
+            for (const Vec3& way : {away, Normalized(away + upward), upward}) {
+                const Vec3 clear = origin + way * k_closest;
+                if (Distance(clear, m_lastPosition) <= most && !probe.Overlaps(clear)) {
+                    position = clear;
+                    break;
+                }
+            }
         }
     }
     // The view aims at the look point eased, so that it does not tilt in one frame where a roof lowers it.
