@@ -18,10 +18,10 @@ constexpr float k_mostShiftMovePerFrame = 0.6f;
 /// Seconds for which an obstacle on the arm, or a new rise or levelling, is waited out, so that a bump of the head
 /// does not shake the view.
 constexpr float k_briefly = 0.15f;
-constexpr float k_bumpReach = 1;
-/// Seconds for which scenery may hide the look point before the arm gives way to where it meets it: within a fifteenth
-/// of a second, the camera is seen to keep the subject in view.
-constexpr float k_longestHidden = 0.04f; ///< Units from the pivot within which an obstacle on the arm may be a bump.
+constexpr float k_bumpReach = 1; ///< Units from the pivot within which an obstacle on the arm may be a bump.
+/// Seconds for which scenery may hide the subject before the arm gives way to where it meets it: well within a
+/// fifteenth of a second, so that the subject is never lost from view for longer.
+constexpr float k_longestHidden = 0.04f;
 /// Seconds ahead at the subject's speed where a roof is looked for, and about how long the pivot takes to go down.
 constexpr float k_lookAhead = 0.4f;
 constexpr float k_dropTime = 0.1f;
@@ -122,7 +122,7 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
     const Vec3 back =
         Angle(m_frame.up(), up) < k_steadyFrame ? armed : KeptAbove(armed, up, Dot(pivot - origin, up) + k_feetBelow);
     // Levelling out under a surface that is only drawn, the arm goes through it rather than draw in to it: the camera
-    // follows a diver under the water's surface at its distance, and is stepped off the surface where it meets it.
+    // follows a diver under the water's surface at its distance, and passes through that surface with it.
     const ArmProbe& arm = levelOut ? solids : probe;
     const float free = arm.FreeLength(pivot, back, distance);
     const float felt = arm.FeltLength(pivot, back, distance, k_feelerRadius);
@@ -166,7 +166,8 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
     }
 
     m_drawingIn = !fresh && felt < m_length - k_drawingInBy;
-    // A thin surface that the arm started out in, as the water's as the subject comes out of it, is stepped off.
+    // A thin surface that the arm started out in, as the water's as the subject comes out of it, is stepped off;
+    // unless the camera is to go through it with the subject.
     Vec3 position = arm.Settle(pivot + back * m_length, m_frame.up());
     // One body: no further in a frame than the pivot went, and a little. The arm takes up the rest later.
     const float most = Distance(pivot, m_lastPivot) + k_mostMovePerFrame * dt * 60;
@@ -374,14 +375,14 @@ Vec3 FollowBody::HeldMove(Vec3 wanted, Vec3 pivot, Vec3 back, float free, const 
             }
         }
     }
-    // ... or the clear point within reach nearest to where the arm puts the camera, over or under what is in the way,
-    // never aside, which would swing the view's heading; or none where it was clear, for a moment: the camera does
-    // not jump.
     // ... or along the way that the subject came by, which is free, ...
     if (const std::optional<Vec3> next = m_trail.Next(m_lastPosition, probe)) {
         m_heldFor = 0;
         return placed(m_lastPosition + ClampLength(*next - m_lastPosition, most));
     }
+    // ... or the clear point within reach nearest to where the arm puts the camera, over or under what is in the way,
+    // never aside, which would swing the view's heading; or none where it was clear, for a moment: the camera does
+    // not jump.
     const Vec3 way = Normalized(wanted - m_lastPosition), up = m_frame.up();
     const Vec3 in = Normalized(pivot - m_lastPosition);
     // Level towards the pivot, as along a tunnel that the subject has come out of and risen from.

@@ -15,11 +15,14 @@ namespace engine {
 /// heading is the target's, carried round with the subject as its up turns. Only the target turns the heading; scenery
 /// never does.
 ///
-/// The camera moves as one body. Scenery that comes onto the arm draws it in, quickly but without a jump: a wider
-/// feeler sees the obstacle coming. It eases out again when room opens. With a wall right behind, the arm rises over
-/// the subject; under a low roof it levels out instead. Up close it looks along the arm rather than at the subject,
-/// and fades the subject's model. A cut, without a frame time, places it anew; otherwise it goes straight to the arm
-/// only where scenery closes over it, or holds it back for more than a moment.
+/// The camera moves as one body, and keeps the subject in view. Scenery that comes onto the arm, or between the camera
+/// and the subject or where the subject is going, draws it in, quickly but without a jump: a wider feeler sees the
+/// obstacle coming. It eases out again when room opens. With a wall right behind, the arm rises over the subject, no
+/// steeper than the target may pitch it; under a low roof it levels out instead, and comes in close behind along the
+/// way, so that it comes out with the subject. Held back by scenery, it goes along the way that the subject came by,
+/// or over or under what holds it, never aside. Up close it looks along the arm rather than at the subject, and fades
+/// the subject's model. A cut, without a frame time, places it anew; otherwise it goes straight to the arm only where
+/// scenery closes over it, or holds it back with no free way for more than a moment.
 class FollowBody : public Component {
 public:
     static void Declare(Declaration<FollowBody>& type);
@@ -71,8 +74,9 @@ private:
     /// `slowly`, it comes in over the recovery time, as for room that it was not short of.
     float EasedLength(float felt, bool waits, float deltaTime, bool slowly);
     void EaseShift(float goal, float deltaTime);
-    /// `wanted`, or a clear point towards it within `most` units of the last position; `free` is the clear length of
-    /// the arm from `pivot` along `back`. Held back by scenery for more than a moment, it cuts to the arm.
+    /// `wanted`, or a clear point towards it within `most` units of the last position, along the subject's trail or
+    /// over or under what is in the way; `free` is the clear length of the arm from `pivot` along `back`. Held back by
+    /// scenery with no free way for more than a moment, it cuts to the arm.
     Vec3 HeldMove(Vec3 wanted, Vec3 pivot, Vec3 back, float free, const ArmProbe& probe, float most, float deltaTime);
     /// `back`, raised towards `up` so that a full arm from a pivot `height` units over the subject's feet keeps above
     /// them.
