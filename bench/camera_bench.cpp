@@ -1,5 +1,6 @@
 // What the hero's camera costs in a frame, in the largest level: out in the open, and at its worst, with the hero
-// boxed in under a low roof, or in a deep well where every rise that the arm tries is blocked too.
+// boxed in under a low roof, or in a deep well where every rise that the arm tries is blocked too, standing or pacing
+// to and fro, so that the camera also looks ahead of it and is held back by the walls.
 //
 //   camera_bench [benchmark options]
 
@@ -31,8 +32,9 @@ void Block(Vec3 center, Vec3 size)
 
 enum class Box { None, UnderARoof, InAWell };
 
-/// Places the camera once a frame, as the camera brain does, with the hero standing still in its box.
-void Place(benchmark::State& state, Box box)
+/// Places the camera once a frame, as the camera brain does, with the hero in its box standing still or, `pacing`,
+/// stepping 0.1 to one side and back in turn.
+void Place(benchmark::State& state, Box box, bool pacing = false)
 {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "trellwick-camera-bench";
     World world(0);
@@ -63,8 +65,14 @@ void Place(benchmark::State& state, Box box)
     FollowBody& body = *camera->GetComponent<FollowBody>();
     const Transform& target = *camera->follow;
     body.Place(target, &hero, 1.2f, std::nullopt);
-    for (auto _ : state)
+    float side = 0.1f;
+    for (auto _ : state) {
+        if (pacing) {
+            hero.position(hero.position() + Vec3(side, 0, 0));
+            side = -side;
+        }
         benchmark::DoNotOptimize(body.Place(target, &hero, 1.2f, 1 / 60.0f));
+    }
     std::filesystem::remove_all(data);
 }
 
@@ -80,10 +88,15 @@ void BoxedInAWell(benchmark::State& state)
 {
     Place(state, Box::InAWell);
 }
+void PacingInAWell(benchmark::State& state)
+{
+    Place(state, Box::InAWell, true);
+}
 
 BENCHMARK(InTheOpen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BoxedInUnderALowRoof)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BoxedInAWell)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PacingInAWell)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -40,8 +40,12 @@ class CommandLine(unittest.TestCase):
             self.assertIn(f"--{option} ", text)
 
     def test_describe_lists_settings_and_calls(self):
-        button = json.loads(self.play("--describe").stdout)["Button"]
+        described = json.loads(self.play("--describe").stdout)
+        button = described["Button"]
         self.assertIs(button["fields"]["interactable"]["default"], True)
+        # The mask -5: every layer but the ignore-raycast one, the camera's own included.
+        self.assertEqual(described["EntityController"]["fields"]["collisionLayer"]["default"],
+                         [layer for layer in range(32) if layer != 2])
         self.assertIn("Click", button["calls"])
 
     def test_watch_prints_a_line_after_each_frame_of_a_replay(self):

@@ -1,7 +1,7 @@
 #include "engine/camera/arm_probe.h"
 
 #include "engine/physics/capsule_collider.h"
-#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/spline/spline_collider.h"
 
 #include <algorithm>
@@ -13,10 +13,9 @@ namespace {
 /// Colliders of the subject or capsules met on one cast, at most, before it gives up and calls the arm blocked.
 constexpr int k_mostCollidersPassed = 8;
 
-/// Half the width, in units, up to which a capsule is a character or a pole, and a tube a rail: it hides little, and a
-/// camera that was drawn in by each would never be still. A wider one, as a lighthouse or a pill to walk round, is
-/// scenery.
-constexpr float k_thinCapsule = 0.75f;
+/// The radius, in units, up to which a tube is a rail: the subject grinds along it, and a camera that was drawn in by
+/// it would never be still. A wider one is scenery.
+constexpr float k_thinTube = 0.75f;
 
 bool IsScenery(const Collider& collider, const Transform* subject)
 {
@@ -24,11 +23,11 @@ bool IsScenery(const Collider& collider, const Transform* subject)
         return false;
     if (const auto* rail = dynamic_cast<const SplineCollider*>(&collider)) {
         const Vec3 scale = collider.transform().lossyScale();
-        return rail->radius() * std::max({scale.x, scale.y, scale.z}) > k_thinCapsule;
+        return rail->radius() * std::max({scale.x, scale.y, scale.z}) > k_thinTube;
     }
-    const Vec3 extents = collider.bounds().extents;
-    return !dynamic_cast<const CapsuleCollider*>(&collider) ||
-           std::min({extents.x, extents.y, extents.z}) > k_thinCapsule;
+    // A character's capsule moves with a body of its own, passes by and hides little; a trunk or a pole stands, and is
+    // scenery like any other.
+    return !dynamic_cast<const CapsuleCollider*>(&collider) || !collider.attachedBody();
 }
 
 } // namespace
@@ -80,15 +79,15 @@ Vec3 ArmProbe::Settle(Vec3 point, Vec3 up) const
 bool ArmProbe::Overlaps(Vec3 point) const
 {
     std::array<Ref<Collider>, 16> found;
-    const int count = Physics::OverlapSphere(point, radius, found, {layers, Triggers::Ignore});
+    const int count = Physics::OverlapSphere(point, radius, found, filter());
     return std::ranges::any_of(std::span(found).first(count),
                                [&](const Ref<Collider>& collider) { return IsScenery(*collider, subject); });
 }
 
-bool ArmProbe::Sees(Vec3 from, Vec3 to) const
+bool ArmProbe::Sees(Vec3 from, Vec3 to, float width) const
 {
     const float length = Distance(from, to);
-    return length < k_minLength || FreeDistance(from, (to - from) / length, 0, length) >= length;
+    return length < k_minLength || FreeDistance(from, (to - from) / length, width, length) >= length;
 }
 
 float ArmProbe::ThinFreeLength(Vec3 origin, Vec3 direction, float length) const
@@ -103,8 +102,8 @@ float ArmProbe::FreeDistance(Vec3 origin, Vec3 direction, float castRadius, floa
 {
     float travelled = 0;
     for (int passed = 0; passed < k_mostCollidersPassed && travelled < length; ++passed) {
-        const Hit hit = Physics::SphereCast(origin + direction * travelled, castRadius, direction, length - travelled,
-                                            {layers, Triggers::Ignore});
+        const Hit hit =
+            Physics::SphereCast(origin + direction * travelled, castRadius, direction, length - travelled, filter());
         if (!hit)
             return length;
         if (IsScenery(*hit.collider, subject))

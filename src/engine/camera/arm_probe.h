@@ -1,17 +1,17 @@
 #pragma once
 
-#include "engine/scene/layer_mask.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
 
-/// Asks how much room scenery leaves a camera of `radius` along a straight arm. The colliders of `subject`, thin
-/// capsules and thin tubes (characters, poles and rails, which hide little and would never let the camera be still)
-/// do not count.
+/// Asks how much room scenery leaves a camera of `radius` along a straight arm. The colliders of `subject`, characters'
+/// capsules and thin tubes (rails, which the subject grinds along) do not count.
 struct ArmProbe {
     LayerMask layers;
     float radius = 0;
     const Transform* subject = nullptr;
+    CameraShapes cameraShapes = CameraShapes::Include; ///< Whether what is only drawn counts, as leaves do.
 
     /// How far a camera could go from `origin` along the unit `direction`, up to `length`, keeping `radius` clear;
     /// from `-radius`, when a face stands within that of `origin`.
@@ -29,10 +29,11 @@ struct ArmProbe {
     Vec3 Settle(Vec3 point, Vec3 up) const;
     /// Whether a camera at `point` would be inside scenery, or within `radius` of it.
     bool Overlaps(Vec3 point) const;
-    /// Whether a thin line from `from` to `to` is clear.
-    bool Sees(Vec3 from, Vec3 to) const;
+    /// Whether a line from `from` to `to`, thin or `width` units round, is clear.
+    bool Sees(Vec3 from, Vec3 to, float width = 0) const;
 
 private:
+    QueryFilter filter() const { return {layers, Triggers::Ignore, cameraShapes}; }
     float FreeDistance(Vec3 origin, Vec3 direction, float castRadius, float length) const;
     float ThinFreeLength(Vec3 origin, Vec3 direction, float length) const;
 };

@@ -6,8 +6,9 @@
 namespace engine {
 namespace {
 
-/// Degrees that the arm may rise to over a wall right behind: nearly overhead, looking down along the arm.
-constexpr float k_highestRise = 85;
+/// Degrees that the arm may rise to over a wall right behind: no steeper than the target may pitch it, so that the way
+/// ahead stays in view, as a gap that the subject is to jump after it comes out from under a roof.
+constexpr float k_highestRise = FollowBody::k_steepestPitch;
 constexpr float k_riseStep = 10;   ///< Degrees between the rises tried over a wall behind.
 constexpr float k_riseMargin = 10; ///< Degrees past the first rise with room, so that the arm clears the wall's edge.
 /// In a sixtieth of a second, at most: the degrees that the arm rises or levels, and the units that this moves the
@@ -18,6 +19,9 @@ constexpr float k_mostShiftMovePerFrame = 0.6f;
 /// does not shake the view.
 constexpr float k_briefly = 0.15f;
 constexpr float k_bumpReach = 1; ///< Units from the pivot within which an obstacle on the arm may be a bump.
+/// Seconds for which scenery may hide the subject before the arm gives way to where it meets it: well within a
+/// fifteenth of a second, so that the subject is never lost from view for longer.
+constexpr float k_longestHidden = 0.04f;
 /// Seconds ahead at the subject's speed where a roof is looked for, and about how long the pivot takes to go down.
 constexpr float k_lookAhead = 0.4f;
 constexpr float k_dropTime = 0.1f;
@@ -35,6 +39,8 @@ constexpr float k_shiftHysteresis = 1;
 /// The radius of the feeler that sees scenery coming onto the arm, in units.
 constexpr float k_feelerRadius = 1;
 constexpr float k_drawInTime = 0.06f; ///< Seconds, about, to draw in to where the feeler stops.
+/// Units of arm under a low roof, at most: close behind, the subject faded.
+constexpr float k_underRoofLength = 1.2f;
 constexpr float k_drawingInBy = 0.5f; ///< Units still to draw in, from which the frame turns at this pace.
 constexpr float k_paceWhileDrawingIn = 0.3f;
 /// Units in a sixtieth of a second that the followed point may move beyond the target's own move; with the camera's
@@ -51,6 +57,10 @@ constexpr float k_mostTurnPerFrame = 15;
 constexpr float k_lookAlongWithin = 2.5f;
 constexpr float k_lookAtBeyond = 4.5f;
 
+/// Units round the line from the camera to the subject within which what comes between starts to hide it.
+constexpr float k_subjectWidth = 0.3f;
+/// Units from the subject's centre within which the camera would be inside its body.
+constexpr float k_closest = 0.6f;
 /// Units below the subject's centre, along its up, where the camera would see its soles.
 constexpr float k_feetBelow = 0.5f;
 /// Degrees between the frame's up and the subject's within which the frame counts as still.
@@ -81,7 +91,7 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
     const ArmProbe probe{obstacleLayers, radius, subject};
     // The pivot and the look point stay with the subject's head whatever is only drawn there, such as the water's
     // surface that it swims in: only solid scenery moves them, or hides the subject.
-    const ArmProbe solids{{obstacleLayers.bits & ~(1u << k_cameraOnlyLayer)}, radius, subject};
+    const ArmProbe solids{obstacleLayers, radius, subject, CameraShapes::Ignore};
     const Vec3 origin = subject ? subject->position() : target.position();
     // The target's offset from the subject turns with the frame, so that it does not leap where the subject's up does;
     // nor, turned, does it move much further than the target itself.
@@ -111,8 +121,11 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
     const Vec3 armed = ArmRotation(heading) * k_back;
     const Vec3 back =
         Angle(m_frame.up(), up) < k_steadyFrame ? armed : KeptAbove(armed, up, Dot(pivot - origin, up) + k_feetBelow);
-    const float free = probe.FreeLength(pivot, back, distance);
-    const float felt = probe.FeltLength(pivot, back, distance, k_feelerRadius);
+    // Levelling out under a surface that is only drawn, the arm goes through it rather than draw in to it: the camera
+    // follows a diver under the water's surface at its distance, and passes through that surface with it.
+    const ArmProbe& arm = levelOut ? solids : probe;
+    const float free = arm.FreeLength(pivot, back, distance);
+    const float felt = arm.FeltLength(pivot, back, distance, k_feelerRadius);
     if (fresh) {
         m_length = felt;
         m_lengthRate = m_shortFor = m_hiddenFor = m_heldFor = 0;
@@ -120,24 +133,60 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
         // While the camera sees the subject and the frame is still, an obstacle may be only a bump; else the arm
         // gives way at once.
         const bool steady = Angle(m_frame.up(), up) < k_steadyFrame;
-        const bool saw = solids.Sees(pivot + back * m_length, look);
-        m_length = EasedLength(felt, steady && saw, dt);
-        m_hiddenFor = saw && solids.Sees(pivot + back * m_length, look) ? 0 : m_hiddenFor + dt;
+        // Its centre and the look point, each seen with the subject's width round the line, so that what comes
+        // between is found while it hides only an edge of the subject, in time for the arm to come in before it hides
+        // the rest.
+        const Vec3 was = pivot + back * m_length;
+        const bool saw = solids.Sees(was, look, k_subjectWidth) && solids.Sees(was, origin, k_subjectWidth);
+        // Where the subject is going counts too, as over an edge that it drops from: the arm comes in to where the
+        // camera sees that, so that it is on its way in by the time that the edge would hide the subject.
+        const Vec3 ahead = solids.Clear(look, look + ClampLength(m_subjectVelocity * k_lookAhead, distance));
+        const float reach = std::min(felt, m_length);
+        float seen = felt;
+        if (!solids.Sees(pivot + back * reach, ahead)) {
+            for (const float share : {0.75f, 0.5f, 0.25f}) {
+                if (solids.Sees(pivot + back * (reach * share), ahead)) {
+                    seen = reach * share;
+                    break;
+                }
+            }
+        }
+        // Under a low roof, as along a tunnel, the arm comes in over the way to be close behind the subject by the
+        // time that it comes out and rises, so that the roof never stands between them.
+        const float goal = std::min(m_underRoof ? std::min(felt, k_underRoofLength) : felt, seen);
+        m_length = EasedLength(goal, steady && saw, dt, m_underRoof && felt > k_underRoofLength);
+        const Vec3 now = pivot + back * m_length;
+        m_hiddenFor = saw && solids.Sees(now, look) && solids.Sees(now, origin) ? 0 : m_hiddenFor + dt;
         // Never inside scenery, nor behind what came between for more than a moment: the camera then cuts to where
         // the arm meets it.
-        if (m_length > free && (m_hiddenFor > k_briefly || probe.Overlaps(pivot + back * m_length))) {
+        if (m_length > free && (m_hiddenFor > k_longestHidden || probe.Overlaps(pivot + back * m_length))) {
             m_length = free;
             m_lengthRate = 0;
         }
     }
 
     m_drawingIn = !fresh && felt < m_length - k_drawingInBy;
-    // A thin surface that the arm started out in, as the water's as the subject comes out of it, is stepped off.
-    Vec3 position = probe.Settle(pivot + back * m_length, m_frame.up());
-    if (!fresh) {
-        // One body: no further in a frame than the pivot went, and a little. The arm takes up the rest later.
-        position = HeldMove(position, pivot, back, std::max(free, 0.0f), probe,
-                            Distance(pivot, m_lastPivot) + k_mostMovePerFrame * dt * 60, dt);
+    // A thin surface that the arm started out in, as the water's as the subject comes out of it, is stepped off;
+    // unless the camera is to go through it with the subject.
+    Vec3 position = arm.Settle(pivot + back * m_length, m_frame.up());
+    // One body: no further in a frame than the pivot went, and a little. The arm takes up the rest later.
+    const float most = Distance(pivot, m_lastPivot) + k_mostMovePerFrame * dt * 60;
+    if (!fresh)
+        position = HeldMove(position, pivot, back, std::max(free, 0.0f), arm, most, dt);
+    // Nor does it go into the subject's body, as where the subject rises right in front of it out of a tunnel.
+    if (subject && !fresh) {
+        const Vec3 out = position - origin;
+        if (const float apart = Length(out); apart < k_closest && apart > k_minLength) {
+            // Straight out from the subject, or else up and out, as from a face that the camera has right behind.
+            const Vec3 away = out / apart, upward = m_frame.up();
+            for (const Vec3& way : {away, Normalized(away + upward), upward}) {
+                const Vec3 clear = origin + way * k_closest;
+                if (Distance(clear, m_lastPosition) <= most && !probe.Overlaps(clear)) {
+                    position = clear;
+                    break;
+                }
+            }
+        }
     }
     // The view aims at the look point eased, so that it does not tilt in one frame where a roof lowers it.
     const float lookAt = Dot(look - origin, m_frame.up());
@@ -154,6 +203,9 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
         rotation = RotateTowards(m_lastRotation, rotation, k_mostTurnPerFrame * dt * 60);
     m_placed = true;
     m_lastPivot = pivot;
+    if (fresh)
+        m_trail.Clear();
+    m_trail.Note(pivot);
     m_lastPosition = position;
     m_lastRotation = rotation;
 
@@ -178,11 +230,19 @@ Vec3 FollowBody::Pivot(Vec3 origin, Vec3 followed, const ArmProbe& solids, const
     // Under the water's surface, it keeps a camera's room below it.
     const Vec3 cleared = probe.Headroom(solids.Clear(origin, followed), up);
     const float height = Dot(cleared - origin, up);
-    const Vec3 velocity = deltaTime > 0 ? ProjectOnPlane(origin - m_lastOrigin, up) / deltaTime : k_zero;
+    m_subjectVelocity = deltaTime > 0 ? (origin - m_lastOrigin) / deltaTime : k_zero;
+    const Vec3 velocity = ProjectOnPlane(m_subjectVelocity, up);
     m_lastOrigin = origin;
     const Vec3 ahead = solids.Clear(origin, origin + ClampLength(velocity * k_lookAhead, distance));
     const float heightAhead = Dot(solids.Headroom(solids.Clear(ahead, ahead + offset), up) - ahead, up);
     m_roofAhead = heightAhead < Dot(offset, up) - k_minLength;
+    // It stays so while the camera is still under the roof too, so that the camera comes out close behind.
+    m_underRoof = height < Dot(offset, up) - k_minLength ||
+                  (m_underRoof && solids.FreeLength(m_lastPosition, up, k_roofReach) < k_roofReach);
+
+    // Levelling out under a surface that is only drawn, it goes down beneath that surface, as before a roof, so that
+    // the camera on its level arm goes under with the subject.
+    const float beneath = levelOut ? Dot(probe.Headroom(probe.Clear(origin, followed), up) - origin, up) : height;
 
     // The pivot's height over the subject's centre, along the frame's up: down before a roof comes over, and at once
     // if it comes unforeseen; up again over the recovery time as it goes, so that the camera comes out from under it
@@ -191,7 +251,7 @@ Vec3 FollowBody::Pivot(Vec3 origin, Vec3 followed, const ArmProbe& solids, const
     if (deltaTime == 0) {
         m_pivotHeight = height;
         m_pivotRate = 0;
-    } else if (const float low = std::min(height, heightAhead); low < m_pivotHeight) {
+    } else if (const float low = std::min({height, heightAhead, beneath}); low < m_pivotHeight) {
         m_pivotHeight = std::min(Approach(m_pivotHeight, low, m_pivotRate, k_dropTime, deltaTime), height);
     } else if (m_shiftGoal < 0 && !solids.Sees(cleared, m_lastPosition)) {
         // While levelled, and solid scenery would come between the camera and a risen pivot, the pivot keeps its
@@ -233,7 +293,7 @@ float FollowBody::PitchShift(Vec3 pivot, Heading heading, const ArmProbe& probe)
     // Under a roof or about to go under one, and coming out from under one, the arm levels out low behind the
     // subject while that has room.
     const float level = std::min(0.0f, -heading.pitch);
-    if (level < 0 && m_roofAhead)
+    if (level < 0 && (m_roofAhead || levelOut))
         return level;
     const bool shifted = std::abs(m_shiftGoal) > 0.5f;
     if (room(0) >= wanted + (shifted ? k_shiftHysteresis : 0))
@@ -255,7 +315,7 @@ float FollowBody::PitchShift(Vec3 pivot, Heading heading, const ArmProbe& probe)
     return best;
 }
 
-float FollowBody::EasedLength(float felt, bool waits, float deltaTime)
+float FollowBody::EasedLength(float felt, bool waits, float deltaTime, bool slowly)
 {
     // Something right at the pivot for a moment only, as a box that the subject's head bumps, is waited out. Further
     // out, it is scenery coming onto the arm, which the feeler found in time.
@@ -264,7 +324,8 @@ float FollowBody::EasedLength(float felt, bool waits, float deltaTime)
     const float goal = m_shortFor > k_briefly ? felt : std::max(felt, m_length);
     const float before = m_length;
     // In quickly, within a few frames; out over the recovery time.
-    m_length = Approach(m_length, goal, m_lengthRate, goal < m_length ? k_drawInTime : recoveryTime, deltaTime);
+    m_length =
+        Approach(m_length, goal, m_lengthRate, goal < m_length && !slowly ? k_drawInTime : recoveryTime, deltaTime);
     return std::max(m_length, before - k_mostDrawInPerFrame * deltaTime * 60);
 }
 
@@ -273,7 +334,7 @@ void FollowBody::EaseShift(float goal, float deltaTime)
     // A new goal is taken once it has held for a moment, so that a bump does not tilt the view. Close in, there is
     // nothing to wait for: the camera hardly moves. Levelling out for a roof ahead is foreseen, not a bump, and is
     // done quickly, by the time that the pivot goes under the roof.
-    const bool levelling = m_roofAhead && goal < 0;
+    const bool levelling = (m_roofAhead || levelOut) && goal < 0;
     m_goalAge = goal != m_shiftGoal ? m_goalAge + deltaTime : 0;
     if (levelling || m_goalAge > k_briefly || std::abs(goal - m_shiftGoal) < 0.5f || m_length < k_bumpReach)
         m_shiftGoal = goal;
@@ -314,17 +375,36 @@ Vec3 FollowBody::HeldMove(Vec3 wanted, Vec3 pivot, Vec3 back, float free, const 
             }
         }
     }
-    // ... or the clear point within reach nearest to where the arm puts the camera, going round what is in the way;
-    // or none where it was clear, for a moment: the camera does not jump.
+    // ... or along the way that the subject came by, which is free, ...
+    if (const std::optional<Vec3> next = m_trail.Next(m_lastPosition, probe)) {
+        m_heldFor = 0;
+        return placed(m_lastPosition + ClampLength(*next - m_lastPosition, most));
+    }
+    // ... or the clear point within reach nearest to where the arm puts the camera, over or under what is in the way,
+    // never aside, which would swing the view's heading; or none where it was clear, for a moment: the camera does
+    // not jump.
     const Vec3 way = Normalized(wanted - m_lastPosition), up = m_frame.up();
-    const Vec3 side = Normalized(Cross(up, way)), in = Normalized(pivot - m_lastPosition);
+    const Vec3 in = Normalized(pivot - m_lastPosition);
     // Level towards the pivot, as along a tunnel that the subject has come out of and risen from.
     const Vec3 levelIn = Normalized(ProjectOnPlane(in, up));
+    // A point from which the way to the pivot is free comes first: from there the camera comes in to the pivot and
+    // out along the arm, as over a cliff's lip that it must first clear.
+    const auto reaches = [&](Vec3 from) {
+        const float length = Distance(from, pivot);
+        return length < k_minLength || probe.FreeLength(from, (pivot - from) / length, length) >= length;
+    };
     std::optional<Vec3> best;
-    for (const Vec3& turn : {way + up, way - up, way + side, way - side, way + in, up, -up, side, -side, in, levelIn}) {
+    bool bestReaches = false;
+    for (const Vec3& turn : {way + up, way - up, way + in, up, -up, in, levelIn}) {
         const Vec3 tried = m_lastPosition + Normalized(turn) * most;
-        if (Distance(tried, wanted) < Distance(best.value_or(m_lastPosition), wanted) && !probe.Overlaps(tried))
+        if (probe.Overlaps(tried))
+            continue;
+        const bool reach = reaches(tried);
+        if ((reach && !bestReaches) ||
+            (reach == bestReaches && Distance(tried, wanted) < Distance(best.value_or(m_lastPosition), wanted))) {
             best = tried;
+            bestReaches = reach;
+        }
     }
     if (best) {
         m_heldFor = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/camera/arm_probe.h"
 #include "engine/camera/follow_frame.h"
+#include "engine/camera/follow_trail.h"
 #include "engine/scene/layer_mask.h"
 #include "engine/scene/transform.h"
 
@@ -14,11 +15,14 @@ namespace engine {
 /// heading is the target's, carried round with the subject as its up turns. Only the target turns the heading; scenery
 /// never does.
 ///
-/// The camera moves as one body. Scenery that comes onto the arm draws it in, quickly but without a jump: a wider
-/// feeler sees the obstacle coming. It eases out again when room opens. With a wall right behind, the arm rises over
-/// the subject; under a low roof it levels out instead. Up close it looks along the arm rather than at the subject,
-/// and fades the subject's model. A cut, without a frame time, places it anew; otherwise it goes straight to the arm
-/// only where scenery closes over it, or holds it back for more than a moment.
+/// The camera moves as one body, and keeps the subject in view. Scenery that comes onto the arm, or between the camera
+/// and the subject or where the subject is going, draws it in, quickly but without a jump: a wider feeler sees the
+/// obstacle coming. It eases out again when room opens. With a wall right behind, the arm rises over the subject, no
+/// steeper than the target may pitch it; under a low roof it levels out instead, and comes in close behind along the
+/// way, so that it comes out with the subject. Held back by scenery, it goes along the way that the subject came by,
+/// or over or under what holds it, never aside. Up close it looks along the arm rather than at the subject, and fades
+/// the subject's model. A cut, without a frame time, places it anew; otherwise it goes straight to the arm only where
+/// scenery closes over it, or holds it back with no free way for more than a moment.
 class FollowBody : public Component {
 public:
     static void Declare(Declaration<FollowBody>& type);
@@ -37,7 +41,10 @@ public:
     /// Less room than this behind the target, in units, and the arm rises to find more. Too low, and the camera sits
     /// in the subject's face; above `distance`, it counts as `distance`.
     float minDistance = 4;
-    LayerMask obstacleLayers = LayerMask::CameraObstacles();
+    /// While set, the arm levels out as under a low roof: the subject is under a surface that the camera is to stay
+    /// beneath, as a diver is under the water's.
+    bool levelOut = false;
+    LayerMask obstacleLayers = LayerMask::Default(); ///< Camera-only shapes on them count too.
 
     struct Placement {
         Vec3 position;
@@ -64,10 +71,12 @@ private:
     Quat ArmRotation(Heading heading) const;
     /// Degrees to add to `pitch`: down to level under a roof, or up over a wall right behind the pivot.
     float PitchShift(Vec3 pivot, Heading heading, const ArmProbe& probe) const;
-    float EasedLength(float felt, bool waits, float deltaTime);
+    /// `slowly`, it comes in over the recovery time, as for room that it was not short of.
+    float EasedLength(float felt, bool waits, float deltaTime, bool slowly);
     void EaseShift(float goal, float deltaTime);
-    /// `wanted`, or a clear point towards it within `most` units of the last position; `free` is the clear length of
-    /// the arm from `pivot` along `back`. Held back by scenery for more than a moment, it cuts to the arm.
+    /// `wanted`, or a clear point towards it within `most` units of the last position, along the subject's trail or
+    /// over or under what is in the way; `free` is the clear length of the arm from `pivot` along `back`. Held back by
+    /// scenery with no free way for more than a moment, it cuts to the arm.
     Vec3 HeldMove(Vec3 wanted, Vec3 pivot, Vec3 back, float free, const ArmProbe& probe, float most, float deltaTime);
     /// `back`, raised towards `up` so that a full arm from a pivot `height` units over the subject's feet keeps above
     /// them.
@@ -75,12 +84,15 @@ private:
     Quat Aim(Vec3 position, Vec3 look, Vec3 back, float length) const;
 
     FollowFrame m_frame;
+    FollowTrail m_trail; ///< Of the pivot.
     Vec3 m_lastTarget;
     Vec3 m_lastFollowed;     ///< The target's position, its offset turned with the frame.
     float m_pivotHeight = 0; ///< Units from the subject's centre to the pivot, along the frame's up.
     float m_pivotRate = 0;
     Vec3 m_lastOrigin;
+    Vec3 m_subjectVelocity;   ///< Units a second.
     bool m_roofAhead = false; ///< The follow point is, or is about to be, under a roof.
+    bool m_underRoof = false; ///< The follow point is under a roof.
     float m_length = 0;       ///< Of the arm, in units.
     float m_lengthRate = 0;   ///< Units a second, kept by the easing.
     float m_shortFor = 0;     ///< Seconds for which the feeler has found less room than the arm has.

@@ -10,10 +10,13 @@
 namespace engine {
 
 enum class Triggers { Include, Ignore };
+/// Whether a query sees the shapes marked camera-only, as only the camera's do.
+enum class CameraShapes { Ignore, Include };
 
 struct QueryFilter {
     LayerMask layers = LayerMask::Default();
     Triggers triggers = Triggers::Include;
+    CameraShapes cameraShapes = CameraShapes::Ignore;
 };
 
 /// What a cast met first. All zero when it met nothing.

@@ -62,6 +62,12 @@ struct Time {
     static float unscaledDeltaTime() { return Service<Clock>().unscaledDeltaTime; }
     static constexpr float physicsDeltaTime() { return static_cast<float>(k_physicsStep); }
     static long frame() { return Service<Clock>().frame; }
+    /// How far the frame has gone past the last physics step, as a share of a step: where interpolated bodies are
+    /// drawn between their last two steps.
+    static float stepShare()
+    {
+        return static_cast<float>(std::clamp(Service<Clock>().unsimulated / k_physicsStep, 0.0, 1.0));
+    }
 
     /// 0 pauses. The frame time follows from the next frame on.
     static float timeScale() { return Service<Clock>().timeScale; }

@@ -23,9 +23,14 @@ void FollowTargetCamera::OnPhysicsStep()
     heading = IsNearlyZero(heading) ? k_forward : Normalized(heading);
 
     const float step = Time::deltaTime();
-    transform().position(glm::mix(transform().position(), Target->position(), Clamp01(PositionFolowForce * step)));
-    transform().rotation(
-        Slerp(transform().rotation(), LookRotation(heading), std::min(RotationFolowForce * step, 1.0f)));
+    const SteppedPose::Pose last = m_pose.Last(transform());
+    m_pose.Step({glm::mix(last.position, Target->position(), Clamp01(PositionFolowForce * step)),
+                 Slerp(last.rotation, LookRotation(heading), std::min(RotationFolowForce * step, 1.0f))});
+}
+
+void FollowTargetCamera::OnFrame()
+{
+    m_pose.Show(transform());
 }
 
 } // namespace Brimvolt

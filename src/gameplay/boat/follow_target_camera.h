@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/scene/stepped_pose.h"
 #include "gameplay/core/vocabulary.h"
 
 namespace Brimvolt {
 
-/// The outside camera: eases to its target's position and turns to look the way the target heads.
+/// The outside camera: eases to its target's position and turns to look the way the target heads, once per physics
+/// step, and is drawn between its last two steps in every frame, as the hull it follows is.
 class FollowTargetCamera : public Component {
 public:
     static void Declare(Declaration<FollowTargetCamera>& type);
@@ -15,6 +17,9 @@ public:
 
 private:
     void OnPhysicsStep() override;
+    void OnFrame() override;
+
+    SteppedPose m_pose;
 };
 
 } // namespace Brimvolt

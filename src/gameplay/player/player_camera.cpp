@@ -59,8 +59,41 @@ void PlayerCamera::OnAfterFrame()
 {
     if (freeze || !player)
         return;
+    NoteDive();
     HandleOffset();
     MoveTarget();
+}
+
+std::optional<float> PlayerCamera::belowSurface() const
+{
+    if (!player->onWater() || !player->water())
+        return std::nullopt;
+    return player->water()->bounds().max().y - player->transform().position().y;
+}
+
+void PlayerCamera::NoteDive()
+{
+    const std::optional<float> depth = belowSurface();
+    if (!depth)
+        m_diving = false;
+    else if (player->inputs().GetDive())
+        m_diving = true;
+    else if (*depth < k_backAtSurface)
+        m_diving = false;
+    // Under the water with a diver, the camera stays under it too, level with the hero rather than looking down on
+    // it from just beneath the surface.
+    m_cameraBody->levelOut = m_diving;
+}
+
+Vec3 PlayerCamera::followPoint() const
+{
+    const Vec3 up = player->transform().up();
+    const Vec3 point = player->unsizedPosition() + up * heightOffset;
+    const std::optional<float> depth = belowSurface();
+    if (!depth || m_diving)
+        return point;
+    const float under = Dot(player->transform().position() - point, up) + *depth + heightOffset;
+    return under > 0 ? point + up * under : point;
 }
 
 bool PlayerCamera::VerticalFollowingStates() const

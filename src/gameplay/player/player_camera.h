@@ -39,7 +39,13 @@ private:
     void InitializeFollower() { m_target->position(player->transform().position()); }
     void InitializeCamera();
 
-    Vec3 followPoint() const { return player->unsizedPosition() + player->transform().up() * heightOffset; }
+    /// The point above the hero that the target goes after; while it swims, no lower than where it floats at the
+    /// surface, so that a dip under on the way in does not take the camera under.
+    Vec3 followPoint() const;
+    /// Units from the hero's centre up to the surface of the water that it is in, or nothing out of the water.
+    std::optional<float> belowSurface() const;
+    /// Notes whether the hero dives: from a press of the dive in the water until it is back at the surface.
+    void NoteDive();
     /// The states that are followed as if on the ground.
     bool VerticalFollowingStates() const;
     /// How much of the gap along the hero's up to close in this frame.
@@ -47,7 +53,11 @@ private:
     void HandleOffset();
     void MoveTarget();
 
+    /// Units below the surface within which a diver's centre is back at it: left alone it floats with its centre there.
+    static constexpr float k_backAtSurface = 0.3f;
+
     float m_cameraDistance = 0;
+    bool m_diving = false;
     Vec3 m_cameraTargetPosition;
     Ref<Camera> m_camera;
     Ref<VirtualCamera> m_virtualCamera;

@@ -69,7 +69,8 @@ TEST_F(FollowCameraTest, SceneryDrawsItInWithinAFewFramesAndItEasesOut)
 {
     Start(R"(,
         { "name": "Mist", "position": [0, 1, -3], "components": [ { "type": "BoxCollider", "trigger": true } ] },
-        { "name": "Passer-by", "position": [0, 1, -4], "components": [ { "type": "CapsuleCollider" } ] },
+        { "name": "Passer-by", "position": [0, 1, -4],
+          "components": [ { "type": "CapsuleCollider" }, { "type": "RigidBody", "kinematic": true } ] },
         { "name": "Wall", "position": [12, 1, -6.5], "components": [ { "type": "BoxCollider", "size": [9, 9, 1] } ] })");
     Step();
     EXPECT_THAT(eye().position(), IsNear({0, 1, -10}));
@@ -143,13 +144,15 @@ TEST_F(FollowCameraTest, ItStaysUnderACeilingThatTheTargetNearlyTouches)
 }
 
 // The target is 1 above the subject, looking 20 degrees down; the wall stands 0.5 behind the subject's centre.
-TEST_F(FollowCameraTest, WithAWallRightBehindItRisesWithoutTurningAsideAndComesDownSmoothly)
+TEST_F(FollowCameraTest, WithAWallRightBehindItRisesNoSteeperThanThePitchLimitWithoutTurningAsideAndComesDownSmoothly)
 {
     CutInLookingDown(
         R"(, { "name": "Wall", "position": [0, 1.5, -1], "components": [ { "type": "BoxCollider", "size": [30, 3, 1] } ] })");
     Step();
     ExpectAGoodView();
-    EXPECT_GT(eye().position().y, 1.5f);
+    // Up over the subject, but no steeper than the target may pitch it, so that the way ahead stays in view.
+    EXPECT_GT(eye().position().y, 1.2f);
+    EXPECT_LE(std::asin(-eye().forward().y), glm::radians(FollowBody::k_steepestPitch + 0.5f));
     EXPECT_THAT(eye().right(), IsNear(k_right, 1e-3f));
 
     // Back out in the open, it comes down behind in about a second, never by more than a step at a time.

@@ -114,6 +114,21 @@ TEST_F(QueryTest, QueriesAndBoundsSeeEveryChangeAtOnce)
     EXPECT_FALSE(seen({LayerMask::All()}));
 }
 
+TEST_F(QueryTest, CameraOnlyShapesAreSeenOnlyByQueriesThatAskForThemWhateverTheMask)
+{
+    Load(R"([{"name": "Leaves", "layer": 3, "components": [{"type": "BoxCollider"}]},
+             {"name": "Crate", "position": [0, 3, 0], "components": [{"type": "BoxCollider"}, {"type": "RigidBody"}]}])");
+    const auto seen = [](QueryFilter filter) { return bool(Physics::Raycast({0, 0, -4}, k_forward, 8, filter)); };
+    EXPECT_EQ(LayerMask::Default().bits, ~0u & ~(1u << k_ignoreRaycastLayer));
+    EXPECT_FALSE(seen({LayerMask::All()}));
+    EXPECT_FALSE(seen({}));
+    EXPECT_TRUE(seen({.cameraShapes = CameraShapes::Include}));
+    EXPECT_FALSE(seen({.layers = {1u << 4}, .cameraShapes = CameraShapes::Include}));
+    // Nor does a body meet them: the crate falls through the leaves.
+    StepSeconds(1.5);
+    EXPECT_LT(Get<Transform>("/Crate").position().y, -1);
+}
+
 TEST_F(QueryTest, OverlapsComeInOrderOfEnablingAndFillNoMoreThanTheBuffer)
 {
     Load(R"([{"name": "A", "position": [1, 0, 0], "components": [{"type": "SphereCollider", "trigger": true}]},

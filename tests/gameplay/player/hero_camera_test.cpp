@@ -5,6 +5,7 @@
 // roofs, in 3% of the frames; a held stick must walk a straight line; and round a world the camera must stay behind the
 // hero's face and above its feet.
 
+#include "engine/camera/follow_body.h"
 #include "engine/camera/follow_frame.h"
 #include "engine/content/scene_loader.h"
 #include "engine/physics/capsule_collider.h"
@@ -30,6 +31,12 @@ struct Walk {
     bool round = false; ///< Round a gravity world: the camera stays behind the hero's face and above its feet.
     bool crawl = false; ///< Crouched all the way, under low roofs and out again.
     Vec2 stick{0, 1};   ///< Held all the way; backwards, the hero walks towards the camera.
+    bool run = false;
+    /// Crawling, it stands once out from under the roof, and jumps a quarter of a second later.
+    bool standOut = false;
+    double dive = 0; ///< Seconds for which the dive is held, from the first frame in the water.
+    /// Seconds of looking up, then down, then up again, after the turn, standing.
+    double nod = 0;
 };
 
 struct Case {
@@ -55,7 +62,19 @@ const std::vector<Case> k_cases{
     {"over the meadow towards the sea", "Level0", Walk{{0, 0, 0}, 0, 25, 6}},
     {"along the sky's wall", "Level2", Walk{{-5, -1.9f, 58.8f}, 90, 5, 2}},
     {"backing up to the rail's end", "Level2", Walk{{0, -1.99f, 46.2f}, 0, 0, 3, false, false, {0, -1}}},
+    {"out of the course's tunnel and over the gap", "Level1",
+     Walk{{0, 0, 0}, 0, 0, 7, false, true, {0, 1}, false, true}},
+    {"running off the shore into the sea", "Level0", Walk{{0, 0, 0}, 0, -90, 7, false, false, {0, 1}, true}},
+    {"a dive at sea and up again", "Level0", Walk{{-40, 0.4f, 80}, 0, 0, 6, false, false, {0, 1}, false, false, 2}},
+    {"off the sky's wall top towards its face", "Level2", Walk{{0, 11.01f, 65}, 180, 0, 3, true}},
+    {"backing off the tube's end by the drum", "Level2", Walk{{-16, 8.4f, 130}, 0, 0, 3, true, false, {0, -1}}},
+    {"looking up and down by the course's cliff", "Level1",
+     Walk{{0, 1.01f, 34.3f}, 0, 180, 3, false, false, {0, 0}, false, false, 0, 1}},
+    {"diagonally into the practice chimney", "Practice", Walk{{-3, 1.01f, 18}, 0, 0, 3, false, false, {0.6f, 0.8f}}},
 };
+
+/// Scenery to the camera: solid, or only drawn, as leaves and the water's surface.
+constexpr QueryFilter k_scenery{LayerMask::Default(), Triggers::Ignore, CameraShapes::Include};
 
 /// Units from the hero's centre within which the camera would be inside its body, faded or not.
 constexpr float k_heroRadius = 0.5f;
@@ -95,21 +114,80 @@ protected:
         Hold("Movement", test.walk->stick);
         if (test.walk->crawl)
             Hold("Crouch");
+        if (test.walk->run)
+            Hold("Run");
     }
 
-    /// Solid or drawn scenery where the camera stands: not the hero, nor a thin capsule or tube (a pole, a
-    /// character, a rail).
-    static bool Inside(Vec3 at)
+    /// The walk's input before `frame`: the look's nod, the stand and jump out from under a roof, the dive.
+    /// `sinceOut` counts seconds from the stand, below 0 before it.
+    void Steer(const Walk& walk, int frame, double& sinceOut)
     {
-        for (const Ref<Collider>& collider :
-             Physics::OverlapSphere(at, 0.2f, {LayerMask::CameraObstacles(), Triggers::Ignore})) {
-            const auto* rail = dynamic_cast<const SplineCollider*>(collider.get());
-            const Vec3 scale = collider->transform().lossyScale();
-            const bool thin = rail ? rail->radius() * std::max({scale.x, scale.y, scale.z}) <= 0.75f
-                                   : dynamic_cast<const CapsuleCollider*>(collider.get()) &&
-                                         std::min(collider->bounds().extents.x, collider->bounds().extents.z) <= 0.75f;
-            if (!thin && !collider->transform().IsWithin(hero().transform()))
+        const double time = frame / fps;
+        if (walk.nod > 0) {
+            const int phase = static_cast<int>(time / walk.nod);
+            if (phase < 3)
+                Hold("Look", {0, phase == 1 ? -1.0f : 1.0f});
+            else
+                Release("Look");
+        }
+        if (walk.standOut && sinceOut < 0 && !hero().keptLow() && hero().transform().position().z > 15.5f) {
+            Release("Crouch");
+            sinceOut = 0;
+        } else if (sinceOut >= 0) {
+            sinceOut += 1 / fps;
+            if (sinceOut >= 0.25 && sinceOut < 0.25 + 1 / fps)
+                Hold("Jump");
+            else
+                Release("Jump");
+        }
+        if (walk.dive > 0) {
+            if (hero().onWater() && time < walk.dive)
+                Hold("Dive");
+            else
+                Release("Dive");
+        }
+    }
+
+    /// Scenery to the camera: not the hero, nor a character, nor a thin tube (a rail, which it grinds along).
+    static bool IsScenery(const Collider& collider)
+    {
+        if (collider.transform().IsWithin(hero().transform()))
+            return false;
+        if (const auto* rail = dynamic_cast<const SplineCollider*>(&collider)) {
+            const Vec3 scale = collider.transform().lossyScale();
+            return rail->radius() * std::max({scale.x, scale.y, scale.z}) > 0.75f;
+        }
+        return !dynamic_cast<const CapsuleCollider*>(&collider) || !collider.attachedBody();
+    }
+
+    /// A surface that is only drawn, as the water's: the camera crosses it with a diver, and must not stay in it.
+    static bool IsSurface(const Collider& collider)
+    {
+        const Vec3 extents = collider.bounds().extents;
+        return collider.object().layer == k_cameraOnlyLayer && std::min({extents.x, extents.y, extents.z}) < 0.01f;
+    }
+
+    /// Solid or drawn scenery where the camera stands, trunks and poles included; or with `surfaces`, only a surface.
+    static bool Inside(Vec3 at, bool surfaces = false)
+    {
+        const auto found = Physics::OverlapSphere(at, 0.2f, k_scenery);
+        return std::ranges::any_of(found, [&](const Ref<Collider>& collider) {
+            return IsScenery(*collider) && IsSurface(*collider) == surfaces;
+        });
+    }
+
+    /// Whether solid scenery stands between the camera and the hero's centre.
+    static bool Hidden(Vec3 at)
+    {
+        const Vec3 center = hero().transform().position();
+        for (Vec3 from = at; Distance(from, center) > 1e-3f;) {
+            const Hit hit = Physics::Raycast(from, Normalized(center - from), Distance(from, center),
+                                             {LayerMask::Default(), Triggers::Ignore});
+            if (!hit)
+                return false;
+            if (IsScenery(*hit.collider))
                 return true;
+            from = hit.point + Normalized(center - from) * 1e-3f;
         }
         return false;
     }
@@ -118,8 +196,7 @@ protected:
     static bool UnderALowRoof()
     {
         const Transform& body = hero().transform();
-        return Physics::Raycast(body.position(), body.up(), 3, {LayerMask::CameraObstacles(), Triggers::Ignore})
-            .collider;
+        return Physics::Raycast(body.position(), body.up(), 3, k_scenery).collider;
     }
 };
 
@@ -127,9 +204,6 @@ TEST_P(HeroCamera, MovesAsOneBodyOutsideScenerySeesTheHeroFromBehindAndKeepsTheS
 {
     fps = GetParam();
     for (const Case& test : k_cases) {
-        // A replay is input for each frame at 60 frames a second.
-        if (!test.walk && fps != 60)
-            continue;
         SCOPED_TRACE(test.name);
         Restart();
         Start(test);
@@ -140,9 +214,13 @@ TEST_P(HeroCamera, MovesAsOneBodyOutsideScenerySeesTheHeroFromBehindAndKeepsTheS
         std::optional<Vec3> firstWay;
         Vec3 followedUp = hero().transform().up();
         int frames = 0, crowded = 0, faults = 0;
+        double hiddenFor = 0, inSurfaceFor = 0, sinceOut = -1;
+        bool dived = false;
         const std::string scene = Service<SceneLoader>().activeName();
-        const int length = test.walk ? static_cast<int>(test.walk->seconds * fps) : 60 * 70;
+        const int length = static_cast<int>((test.walk ? test.walk->seconds : 70) * fps);
         for (int frame = 0; frame < length && faults < 5; ++frame) {
+            if (test.walk)
+                Steer(*test.walk, frame, sinceOut);
             Step();
             if (Service<SceneLoader>().activeName() != scene || !Find("/HeroCamera/Camera"))
                 break;
@@ -167,6 +245,29 @@ TEST_P(HeroCamera, MovesAsOneBodyOutsideScenerySeesTheHeroFromBehindAndKeepsTheS
                 fault("inside scenery");
             if (!reset && Distance(at, center) < k_heroRadius)
                 fault("inside the hero");
+            // Where the hero must see the way ahead, as the gap beyond the tunnel, the view is no steeper than the
+            // pitch that the look may give.
+            if (!reset && test.walk && test.walk->standOut &&
+                Angle(eye().forward(), -up) < 90 - FollowBody::k_steepestPitch - 0.5f)
+                fault("a view steeper than the pitch limit");
+            inSurfaceFor = !reset && Inside(at, true) ? inSurfaceFor + 1 / fps : 0;
+            if (inSurfaceFor > 1.0 / 15 + 1e-6)
+                fault("in the water's surface");
+            hiddenFor = !reset && Hidden(at) ? hiddenFor + 1 / fps : 0;
+            if (hiddenFor > 1.0 / 15 + 1e-6)
+                fault("the hero hidden behind scenery");
+            // On the water's surface or dipping under it on the way in, the hero is seen from above the water; only
+            // with a diving hero does the camera go under, keeping its distance.
+            dived = hero().onWater() && (dived || Get<PlayerInputManager>("/Hero").GetDive());
+            if (hero().onWater() && !reset) {
+                const Bounds water = hero().water()->bounds();
+                const bool under = at.y < water.max().y && std::abs(at.x - water.center.x) < water.extents.x &&
+                                   std::abs(at.z - water.center.z) < water.extents.z;
+                if (under && !dived)
+                    fault("under the water with a hero that swims on it");
+                if (under && dived && Distance(at, center) < 1.5f)
+                    fault("close to a diving hero under the water");
+            }
             frames += !UnderALowRoof();
             crowded += !UnderALowRoof() && Distance(at, center) < 3;
 
@@ -181,7 +282,8 @@ TEST_P(HeroCamera, MovesAsOneBodyOutsideScenerySeesTheHeroFromBehindAndKeepsTheS
                 followedUp =
                     apart <= most ? up : Slerp(k_noRotation, ShortestArc(followedUp, up), most / apart) * followedUp;
                 const Vec3 face = hero().transform().forward();
-                if (test.walk->round && (Dot(at - center, face) > 0 || Dot(at - center, followedUp) < -0.5f))
+                if (test.walk->round && test.walk->stick.y > 0 &&
+                    (Dot(at - center, face) > 0 || Dot(at - center, followedUp) < -0.5f))
                     fault("a camera in front of the hero's face or under its feet");
             }
             lastEye = at;
@@ -189,7 +291,9 @@ TEST_P(HeroCamera, MovesAsOneBodyOutsideScenerySeesTheHeroFromBehindAndKeepsTheS
             lastHero = center;
             lastView = eye().rotation();
         }
-        if (!test.walk) {
+        // A replay is input for each frame at 60 frames a second; at other rates it takes the hero elsewhere, and
+        // only the camera is judged.
+        if (!test.walk && fps == 60) {
             EXPECT_LE(crowded, k_crowdedShare * frames) << "frames within 3 m of the hero, of " << frames;
             EXPECT_TRUE(StepUntil([] { return Service<SceneLoader>().activeName() == "LevelSelect"; }, 10));
         }

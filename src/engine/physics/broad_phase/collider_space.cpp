@@ -62,7 +62,7 @@ void ColliderSpace::ForEachCandidate(const geometry::Reach& reach, QueryFilter f
     }
     if (filter.triggers == Triggers::Include)
         walk(triggers());
-    if (filter.layers.Contains(k_cameraOnlyLayer))
+    if (filter.cameraShapes == CameraShapes::Include)
         walk(UpToDate(m_cameraOnly));
 }
 
