@@ -172,14 +172,15 @@ FollowBody::Placement FollowBody::Place(const Transform& target, const Transform
     // One body: no further in a frame than the pivot went, and a little. The arm takes up the rest later.
     const float most = Distance(pivot, m_lastPivot) + k_mostMovePerFrame * dt * 60;
     if (!fresh)
-        position = HeldMove(position, pivot, back, std::max(free, 0.0f), arm, most, dt);
+        position = HeldMove(position, pivot, back, std::max(free, 0.0f), arm, most, dt, origin);
     // Nor does it go into the subject's body, as where the subject rises right in front of it out of a tunnel.
     if (subject && !fresh) {
         const Vec3 out = position - origin;
         if (const float apart = Length(out); apart < k_closest && apart > k_minLength) {
-            // Straight out from the subject, or else up and out, as from a face that the camera has right behind.
+            // Straight out from the subject, or else up and out, as from a face that the camera has right behind; or
+            // else back out on the side that it came from, rather than through the subject's body.
             const Vec3 away = out / apart, upward = m_frame.up();
-            for (const Vec3& way : {away, Normalized(away + upward), upward}) {
+            for (const Vec3& way : {away, Normalized(away + upward), upward, Normalized(m_lastPosition - origin)}) {
                 const Vec3 clear = origin + way * k_closest;
                 if (Distance(clear, m_lastPosition) <= most && !probe.Overlaps(clear)) {
                     position = clear;
@@ -350,7 +351,7 @@ void FollowBody::EaseShift(float goal, float deltaTime)
 }
 
 Vec3 FollowBody::HeldMove(Vec3 wanted, Vec3 pivot, Vec3 back, float free, const ArmProbe& probe, float most,
-                          float deltaTime)
+                          float deltaTime, Vec3 origin)
 {
     const Vec3 held = m_lastPosition + ClampLength(wanted - m_lastPosition, most);
     if (held == wanted || !probe.Overlaps(held)) {
@@ -396,8 +397,9 @@ Vec3 FollowBody::HeldMove(Vec3 wanted, Vec3 pivot, Vec3 back, float free, const 
     std::optional<Vec3> best;
     bool bestReaches = false;
     for (const Vec3& turn : {way + up, way - up, way + in, up, -up, in, levelIn}) {
+        // The subject's own body is not in the probe's way, but the camera must not go into it either.
         const Vec3 tried = m_lastPosition + Normalized(turn) * most;
-        if (probe.Overlaps(tried))
+        if (probe.Overlaps(tried) || Distance(tried, origin) < k_closest)
             continue;
         const bool reach = reaches(tried);
         if ((reach && !bestReaches) ||

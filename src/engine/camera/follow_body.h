@@ -75,9 +75,11 @@ private:
     float EasedLength(float felt, bool waits, float deltaTime, bool slowly);
     void EaseShift(float goal, float deltaTime);
     /// `wanted`, or a clear point towards it within `most` units of the last position, along the subject's trail or
-    /// over or under what is in the way; `free` is the clear length of the arm from `pivot` along `back`. Held back by
-    /// scenery with no free way for more than a moment, it cuts to the arm.
-    Vec3 HeldMove(Vec3 wanted, Vec3 pivot, Vec3 back, float free, const ArmProbe& probe, float most, float deltaTime);
+    /// over or under what is in the way, outside the body of the subject centred on `origin`; `free` is the clear
+    /// length of the arm from `pivot` along `back`. Held back by scenery with no free way for more than a moment, it
+    /// cuts to the arm.
+    Vec3 HeldMove(Vec3 wanted, Vec3 pivot, Vec3 back, float free, const ArmProbe& probe, float most, float deltaTime,
+                  Vec3 origin);
     /// `back`, raised towards `up` so that a full arm from a pivot `height` units over the subject's feet keeps above
     /// them.
     Vec3 KeptAbove(Vec3 back, Vec3 up, float height) const;
