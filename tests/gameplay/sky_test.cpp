@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/lookups.h"
 #include "gameplay/hero_fixture.h"
+#include "gameplay/player/player_camera.h"
 #include "gameplay/props/portal.h"
 
 namespace {
@@ -40,6 +41,22 @@ TEST_F(Sky, AWalkOnEachLittleWorldLeadsHome)
                 ways.push_back(testing::PrintToString(stick));
         }
         EXPECT_FALSE(ways.empty()) << "no walk leads home from the " << world.name;
+    }
+}
+
+// Backed off the tube's near end, beside the drum, the hero falls free at any frame rate, rather than be held round
+// the end cap by the tube's pull.
+TEST_F(Sky, OffTheTubesNearEndTheHeroFallsFree)
+{
+    for (const double rate : {30.0, 60.0, 144.0}) {
+        fps = rate;
+        Begin();
+        hero().transform().position({-16, 8.4f, 130});
+        hero().transform().eulerAngles({0, 0, 0});
+        Get<PlayerCamera>("/HeroCamera/Follower").Reset();
+        Hold("Movement", {0, -1});
+        EXPECT_TRUE(StepUntil([&] { return heroPosition().y < 0; }, 3)) << "held by the tube at " << rate << " fps";
+        Release("Movement");
     }
 }
 
