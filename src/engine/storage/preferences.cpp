@@ -63,6 +63,7 @@ bool Preferences::Save()
     const std::error_code error = m_mayWrite ? WriteFile(m_path, ToJson(record) + "\n") : NotSetAside();
     if (error)
         LogError("cannot write {}: {}", m_path, error.message());
+    m_failing = static_cast<bool>(error);
     return !error;
 }
 

@@ -25,6 +25,8 @@ public:
 
     /// Writes them now, for a caller that must know whether it worked. A failure is logged as an error.
     bool Save();
+    /// The last write failed: what changed since the last one that worked, such as money, is not kept.
+    bool failing() const { return m_failing; }
 
 private:
     using Entry = std::variant<int, std::string>;
@@ -37,6 +39,7 @@ private:
     std::map<std::string, Entry> m_entries;
     std::string m_path;
     bool m_changed = false;
+    bool m_failing = false;
     bool m_mayWrite = true; ///< False while a file that could be neither read nor set aside is in the way.
 };
 

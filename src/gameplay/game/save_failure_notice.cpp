@@ -1,6 +1,7 @@
 #include "gameplay/game/save_failure_notice.h"
 
 #include "engine/content/declaration.h"
+#include "engine/storage/preferences.h"
 #include "gameplay/game/game_saver.h"
 
 namespace VORDANE::Trellwick {
@@ -14,7 +15,9 @@ REGISTER_TYPE(SaveFailureNotice);
 
 void SaveFailureNotice::OnFrame()
 {
-    const bool failing = GameSaver::instance() && GameSaver::instance()->failing();
+    // The money, the gorillas bought and the crowns live in the preferences, the levels in the slots.
+    const bool failing =
+        (GameSaver::instance() && GameSaver::instance()->failing()) || Service<Preferences>().failing();
     if (failing && !m_wasFailing) {
         notice->active(true);
         m_hideAt = Time::unscaledTime() + seconds;

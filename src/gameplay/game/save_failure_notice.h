@@ -4,8 +4,8 @@
 
 namespace VORDANE::Trellwick {
 
-/// Tells the player, in the game, when saving fails: once, for a few seconds, and again only after a save has
-/// succeeded in between. Play goes on either way.
+/// Tells the player, in the game, when saving the slot or the preferences fails: once, for a few seconds, and again
+/// only after a save has succeeded in between. Play goes on either way.
 class SaveFailureNotice : public Component {
 public:
     static void Declare(Declaration<SaveFailureNotice>& type);

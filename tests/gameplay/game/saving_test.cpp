@@ -160,6 +160,19 @@ TEST_P(Saving, APlayerIsToldOnceWhenSavingFailsAndAgainAfterASaveThatWorked)
     EXPECT_TRUE(notice.active());
 }
 
+TEST_P(Saving, APlayerIsToldWhenMoneyCannotBeSaved)
+{
+    PlayFirstLevel();
+    {
+        const FullDisk full;
+        Service<Preferences>().SetInt("player_money", Service<Preferences>().GetInt("player_money") + 5);
+        Step();
+    }
+    Step(); // The preferences are written at the end of the frame, after the notice looked.
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("cannot write")));
+    EXPECT_TRUE(Find("/Game/SaveNotice/Plate")->active());
+}
+
 TEST_P(Saving, AKilledProcessLeavesAWholeRecord)
 {
     Wallet(0).Open();
