@@ -110,15 +110,18 @@ TEST_F(PlayerStates, UnderALowRoofAJumpLeavesTheHeroCrawling)
 
 TEST_F(PlayerStates, AJumpPressedUnderALowRoofIsNotKeptForWhenTheHeroComesOut)
 {
-    // Where the hero, crawling out at full speed, first has room to stand.
-    const auto crawlOut = [this](float tapAtZ) {
+    // Crawling at full speed under the roof, the crouch let go: the hero stands once it has room.
+    const auto crawlOutUntil = [this](const std::function<bool()>& until) {
         Restart();
         LoadLowRoof();
         Hold("Crouch");
         Hold("Movement", {0, 1});
         EXPECT_TRUE(StepUntil([] { return heroPosition().z > 3; }));
         Release("Crouch");
-        EXPECT_TRUE(StepUntil([&] { return heroPosition().z > tapAtZ; }));
+        EXPECT_TRUE(StepUntil(until));
+    };
+    const auto crawlOut = [&](float tapAtZ) {
+        crawlOutUntil([&] { return heroPosition().z > tapAtZ; });
         Tap("Jump");
         float highest = 0;
         for (int frame = 0; frame < 30; ++frame, Step())
@@ -126,13 +129,8 @@ TEST_F(PlayerStates, AJumpPressedUnderALowRoofIsNotKeptForWhenTheHeroComesOut)
         Release("Movement");
         return highest;
     };
-    Restart();
-    LoadLowRoof();
-    Hold("Crouch");
-    Hold("Movement", {0, 1});
-    ASSERT_TRUE(StepUntil([] { return heroPosition().z > 3; }));
-    Release("Crouch");
-    ASSERT_TRUE(StepUntil([] { return hero().canStandUp(); }));
+    // Where the hero first has room to stand.
+    crawlOutUntil([] { return hero().canStandUp(); });
     const float out = heroPosition().z;
 
     // Five frames before it has room, well within the 0.15 s that a press is kept for.
